@@ -1,0 +1,46 @@
+#include "engine/calculate.h"
+
+#include "engine/flexible.h"
+#include "engine/numbers.h"
+#include "engine/rigid.h"
+
+namespace viandor {
+
+void Calculate(DesignSheet& sheet, const WarningBox& warningBox) {
+    sheet.Label12.clear();
+    sheet.Zrgo = false;
+
+    if (const std::optional<double> zr = LookupReliability(sheet.Combo1)) {
+        sheet.Zr = *zr;
+        sheet.Zrgo = true;
+    }
+    if (!sheet.Zrgo) {
+        warningBox("Debe seleccionar un valor de confiabilidad (R%) para el diseño.", WarningTitle);
+        return;
+    }
+
+    sheet.So = ReadNumber(sheet.Text2);
+    if (!(sheet.So >= 0.2 && sheet.So <= 0.6)) {
+        warningBox("Rango de la desviación estándar total (So): 0.2 - 0.6", WarningTitle);
+        return;
+    }
+
+    sheet.PSIi = ReadNumber(sheet.Text3);
+    sheet.PSIf = ReadNumber(sheet.Text4);
+    // The loss is the double difference, compared unrounded: 4.1 - 3.6 falls
+    // just short of 0.5 and is refused.
+    const double loss = sheet.PSIi - sheet.PSIf;
+    if (sheet.PSIi == 0 || sheet.PSIf == 0 || !(loss >= 0.5 && loss <= 3.0)) {
+        warningBox("Revise los valores de serviciabilidad. Rango de la pérdida de serviciabilidad: 0.5 - 3.0",
+                   WarningTitle);
+        return;
+    }
+
+    if (sheet.Option1[0]) {
+        FlexibleBranch(sheet, warningBox);
+    } else if (sheet.Option1[1]) {
+        RigidBranch(sheet, warningBox);
+    }
+}
+
+} // namespace viandor

@@ -1,0 +1,13 @@
+#pragma once
+// The "Calcular" command: checks the common inputs in their fixed order and
+// hands over to the branch of the selected pavement. A refusal shows one
+// message through the warning box and ends the command, leaving the last
+// result in Text6 and an empty Label12.
+
+#include "design_sheet.h"
+
+namespace viandor {
+
+void Calculate(DesignSheet& sheet, const WarningBox& warningBox);
+
+} // namespace viandor

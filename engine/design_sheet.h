@@ -1,0 +1,66 @@
+#pragma once
+// The window's state held apart from any toolkit: what the user typed and
+// selected, what the calculation wrote, what the mode captions show, and the
+// working values of the last calculation.
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace viandor {
+
+// The two desktop colours an input's background can take; the window maps
+// them to the desktop's own.
+enum class SystemColor { ButtonFace, WindowBackground };
+
+struct FieldState {
+    bool Enabled = true;
+    bool TabStop = true;
+    SystemColor BackColor = SystemColor::WindowBackground;
+};
+
+// What the mode operations set and the window shows; never read by the
+// calculation.
+struct ViewState {
+    std::string Frame4, Label4, Label5, Label6, Label7, Frame6;
+    std::array<std::string, 2> Option2{"", "Calcular W18"}; // option captions
+    FieldState Text1, Text8, Text9, Text10;                  // the rigid inputs
+    std::vector<std::string> Combo1;                         // the reliability list
+};
+
+struct DesignSheet {
+    // Input texts, exactly as the user left them.
+    std::string Combo1 = "Reliability (R)";
+    std::string Text1, Text2, Text3, Text4, Text5, Text7, Text8, Text9, Text10;
+
+    // Option groups: [0] flexible / design, [1] rigid / traffic.
+    std::array<bool, 2> Option1{};
+    std::array<bool, 2> Option2{};
+
+    // Outputs: the result box and the observation line.
+    std::string Text6, Label12;
+
+    ViewState View;
+
+    // Working values, overwritten by each calculation as far as it gets.
+    double Zr = 0;
+    bool Zrgo = false;
+    double So = 0, PSIi = 0, PSIf = 0, Mr = 0, SN = 0, W18 = 0, W = 0;
+    double D = 0, Ec = 0, Sc = 0, k = 0, J = 0, Cd = 0;
+    int Trials = 0; // grid values the last search visited, the stopping one included
+};
+
+// Selects member `index` of an option group and clears the other.
+inline void Select(std::array<bool, 2>& group, int index) {
+    group[0] = index == 0;
+    group[1] = index == 1;
+}
+
+// The modal warning box the window supplies; returns when dismissed.
+using WarningBox = std::function<void(std::string_view text, std::string_view title)>;
+
+inline constexpr std::string_view WarningTitle = "Viandor Error";
+
+} // namespace viandor
