@@ -44,6 +44,10 @@ struct DesignSheet {
 
     ViewState View;
 
+    // The decimal mark of the user's regional settings (UTF-8), written into
+    // results; fields are always read with ".".
+    std::string DecimalMark = ".";
+
     // Working values, overwritten by each calculation as far as it gets.
     double Zr = 0;
     bool Zrgo = false;

@@ -21,7 +21,7 @@ void FlexibleBranch(DesignSheet& sheet, const WarningBox& warningBox) {
             return;
         }
         sheet.W18 = FlexibleW18(sheet, sheet.SN);
-        sheet.Text6 = FormatNumber(sheet.W18, NumberPattern::Scientific);
+        sheet.Text6 = FormatNumber(sheet.W18, NumberPattern::Scientific, sheet.DecimalMark);
         if (sheet.W18 < 50000 || sheet.W18 > 50000000) {
             sheet.Label12 = "ADVERTENCIA: Tránsito (W18) por fuera del rango del nomograma AASHTO (0.05 - 50 millones ESAL)";
         }
@@ -32,7 +32,7 @@ void FlexibleBranch(DesignSheet& sheet, const WarningBox& warningBox) {
             return;
         }
         sheet.SN = FlexibleSN(sheet, sheet.W18);
-        sheet.Text6 = FormatNumber(sheet.SN, NumberPattern::Fixed);
+        sheet.Text6 = FormatNumber(sheet.SN, NumberPattern::Fixed, sheet.DecimalMark);
         if (sheet.SN < 1 || sheet.SN > 9) {
             sheet.Label12 = "ADVERTENCIA: Número estructural (SN) por fuera del rango del nomograma AASHTO (1 - 9)";
         }

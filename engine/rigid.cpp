@@ -66,7 +66,7 @@ void RigidBranch(DesignSheet& sheet, const WarningBox& warningBox) {
             warningBox(ServiceabilityOffScale, WarningTitle);
             return;
         }
-        sheet.Text6 = FormatNumber(sheet.W18, NumberPattern::Scientific);
+        sheet.Text6 = FormatNumber(sheet.W18, NumberPattern::Scientific, sheet.DecimalMark);
         if (sheet.W18 < 50000 || sheet.W18 > 1000000000) {
             sheet.Label12 = "ADVERTENCIA: Tránsito (W18)por fuera del rango del nomograma AASHTO (0.05 - 1000 millones ESAL)";
         }
@@ -84,7 +84,7 @@ void RigidBranch(DesignSheet& sheet, const WarningBox& warningBox) {
         }
         sheet.D = *D;
         if (sheet.D > 5) {
-            sheet.Text6 = FormatNumber(sheet.D, NumberPattern::Fixed);
+            sheet.Text6 = FormatNumber(sheet.D, NumberPattern::Fixed, sheet.DecimalMark);
             if (sheet.D > 14) {
                 sheet.Label12 = "ADVERTENCIA: Espesor de losa (D) por fuera del rango del nomograma AASHTO (5 - 14 plg)";
             }
