@@ -1,0 +1,135 @@
+#include "engine/numbers.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace viandor {
+namespace {
+
+TEST(ReliabilityTable, EveryLabelCarriesItsOwnDeviate) {
+    // The label's "Zr=-x.xxx" and the row's deviate must agree; a typo in
+    // either would silently change every design at that level.
+    for (const ReliabilityRow& row : ReliabilityTable) {
+        const std::string label(row.Label);
+        const auto at = label.find("Zr=-");
+        ASSERT_NE(at, std::string::npos) << label;
+        EXPECT_EQ(-ReadNumber(label.substr(at + 4)), row.Zr) << label;
+        EXPECT_EQ(LookupReliability(label), row.Zr) << label;
+    }
+    EXPECT_EQ(ReliabilityTable.front().Label, "50 %  Zr=-0.000");
+    EXPECT_EQ(ReliabilityTable.back().Label, "99.99 %  Zr=-3.750");
+}
+
+TEST(ReliabilityTable, LookupIsExact) {
+    EXPECT_EQ(LookupReliability("90 %  Zr=-1.282"), -1.282);
+    EXPECT_EQ(LookupReliability("50 %  Zr=-0.000"), 0.0);
+    for (const char* text : {"90 % Zr=-1.282", " 90 %  Zr=-1.282", "90 %  Zr=-1.282 ",
+                             "90 %  zr=-1.282", "Reliability (R)", ""}) {
+        EXPECT_FALSE(LookupReliability(text).has_value()) << '"' << text << '"';
+    }
+}
+
+struct ReadCase {
+    std::string Text;
+    double Value;
+};
+
+class ReadNumberTable : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadNumberTable, ReadsTheNumberAtTheStart) {
+    const ReadCase& c = GetParam();
+    const double value = ReadNumber(c.Text);
+    EXPECT_EQ(value, c.Value) << '"' << c.Text << '"';
+    EXPECT_EQ(std::signbit(value), std::signbit(c.Value)) << '"' << c.Text << '"';
+}
+
+constexpr double Inf = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    FieldTexts, ReadNumberTable,
+    ::testing::Values(
+        ReadCase{"", 0}, ReadCase{" 4.5 ", 4.5}, ReadCase{"4,5", 4}, ReadCase{"5E6", 5000000},
+        ReadCase{"1 000", 1000}, ReadCase{"25 psi", 25}, ReadCase{"3.2.1", 3.2},
+        ReadCase{"abc", 0}, ReadCase{"-0.5", -0.5},
+        // Blanks, tabs and line feeds go wherever they stand, also inside
+        // the exponent; other white space ends the number.
+        ReadCase{"\t4\n.5 e 1", 45}, ReadCase{"4\r5", 4}, ReadCase{"   ", 0},
+        ReadCase{"+7", 7}, ReadCase{".5", 0.5}, ReadCase{"5.", 5}, ReadCase{"-.25", -0.25},
+        ReadCase{".", 0}, ReadCase{"-", 0}, ReadCase{"+-3", 0}, ReadCase{"--3", 0},
+        ReadCase{"2.5e-1", 0.25}, ReadCase{"2E+2", 200}, ReadCase{"5E", 5}, ReadCase{"5e+", 5},
+        ReadCase{"5e-x", 5}, ReadCase{"1e2e3", 100}, ReadCase{"0.0001234e4", 1.234},
+        // No radix prefixes, no "D" exponent, no named values.
+        ReadCase{"&H10", 0}, ReadCase{"&O17", 0}, ReadCase{"0x10", 0}, ReadCase{"1D3", 1},
+        ReadCase{"nan", 0}, ReadCase{"inf", 0}, ReadCase{"-infinity", 0},
+        // Beyond the double range: signed infinity or signed zero, so the
+        // range checks refuse them.
+        ReadCase{"1e999", Inf}, ReadCase{"-1e999", -Inf}, ReadCase{"1e-999", 0},
+        ReadCase{"-1e-999", -0.0}, ReadCase{"0.000001e-320", 0}, ReadCase{"1000e306", Inf},
+        ReadCase{"1e99999999999999999999", Inf}, ReadCase{"-0", -0.0},
+        ReadCase{"4.5\xC2\xA0", 4.5}, ReadCase{"\xE2\x88\x92" "5", 0}, ReadCase{"５", 0}));
+
+TEST(ReadNumber, LongTexts) {
+    EXPECT_EQ(ReadNumber(std::string(10000, '9')), Inf);
+    EXPECT_EQ(ReadNumber("0." + std::string(10000, '0') + "1"), 0.0);
+    EXPECT_EQ(ReadNumber(std::string(10000, '0') + "12"), 12.0);
+    EXPECT_EQ(ReadNumber("3" + std::string(10000, 'x')), 3.0);
+    EXPECT_EQ(ReadNumber(std::string(10000, ' ') + "7"), 7.0);
+}
+
+struct FormatCase {
+    double Value;
+    NumberPattern Pattern;
+    std::string Text;
+};
+
+class FormatNumberTable : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatNumberTable, WritesThePattern) {
+    const FormatCase& c = GetParam();
+    EXPECT_EQ(FormatNumber(c.Value, c.Pattern), c.Text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Results, FormatNumberTable,
+    ::testing::Values(FormatCase{5178378.14, NumberPattern::Scientific, "5.18E+06"},
+                      FormatCase{50000, NumberPattern::Scientific, "5.00E+04"},
+                      FormatCase{0.000123, NumberPattern::Scientific, "1.23E-04"},
+                      FormatCase{0.17091, NumberPattern::Scientific, "1.71E-01"},
+                      FormatCase{9.999e9, NumberPattern::Scientific, "1.00E+10"},
+                      FormatCase{1e100, NumberPattern::Scientific, "1.00E+100"},
+                      FormatCase{2.5e-300, NumberPattern::Scientific, "2.50E-300"},
+                      FormatCase{4.98, NumberPattern::Fixed, "4.98"},
+                      FormatCase{10, NumberPattern::Fixed, "10.00"},
+                      FormatCase{7.5, NumberPattern::Fixed, "7.50"},
+                      FormatCase{0.76000000000000045, NumberPattern::Fixed, "0.76"},
+                      FormatCase{24.040000000000958, NumberPattern::Fixed, "24.04"},
+                      FormatCase{0.004, NumberPattern::Fixed, "0.00"},
+                      FormatCase{12345678.9, NumberPattern::Fixed, "12345678.90"}));
+
+TEST(FormatNumber, WritesTheRegionalMark) {
+    EXPECT_EQ(FormatNumber(5178378.14, NumberPattern::Scientific, ","), "5,18E+06");
+    EXPECT_EQ(FormatNumber(86.5, NumberPattern::Fixed, ","), "86,50");
+    // A mark of more than one byte, as some regions use.
+    EXPECT_EQ(FormatNumber(1.25e-3, NumberPattern::Scientific, "\xD9\xAB"), "1\xD9\xAB" "25E-03");
+}
+
+TEST(Log10, IsTheQuotientOfNaturalLogarithms) {
+    for (double x : {2.0, 3.0, 5000.0, 40000.0, 1.85185185185185, 6.0, 1e-5}) {
+        EXPECT_EQ(Log10(x), std::log(x) / std::log(10.0)) << x;
+    }
+    // The quotient is not the native logarithm in the last bit: 1000 gives
+    // 2.9999999999999996, not 3.
+    EXPECT_NE(Log10(1000.0), std::log10(1000.0));
+}
+
+TEST(IntegerPart, IsTheFloor) {
+    EXPECT_EQ(IntegerPart(5031356.9), 5031356.0);
+    EXPECT_EQ(IntegerPart(-0.5), -1.0);
+    EXPECT_EQ(IntegerPart(9.0), 9.0);
+}
+
+} // namespace
+} // namespace viandor
