@@ -1,0 +1,205 @@
+// Builds a design sheet from arbitrary text and presses "Calcular" on it, in
+// every mode and direction, then judges what the command left: at most one
+// warning box with a known refusal, the last result untouched after a refusal,
+// and otherwise a result of the right shape and value with the right
+// observation. Each command must end within the search bound.
+//
+// Input, one field per line:
+//   line 1: pavement ('f' flexible, 'r' rigid, 'b' both selected, else none),
+//           analysis ('d' design, 't' traffic, 'b' both, else none),
+//           decimal mark (',' a comma, else a point);
+//   line 2: the reliability text, or "#" and one character that picks a row;
+//   then Text2 (So), Text3 (PSIi), Text4 (PSIf), Text5 (Mr or k), Text1 (Ec),
+//   Text8 (Sc), Text9 (J), Text10 (Cd), Text7; missing lines are empty.
+
+#include <algorithm>
+#include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/calculate.h"
+#include "engine/numbers.h"
+#include "fuzz/require.h"
+#include "fuzz/shown_number.h"
+
+namespace {
+
+using viandor::DesignSheet;
+using viandor::fuzz::HasShape;
+using viandor::fuzz::Shape;
+using viandor::fuzz::ShownValue;
+
+constexpr int MaxTrials = 100000;              // the rigid search's bound
+constexpr std::string_view LastResult = "7.77"; // what a refusal must leave shown
+
+constexpr std::string_view Refusals[] = {
+    "Debe seleccionar un valor de confiabilidad (R%) para el diseño.",
+    "Rango de la desviación estándar total (So): 0.2 - 0.6",
+    "Revise los valores de serviciabilidad. Rango de la pérdida de serviciabilidad: 0.5 - 3.0",
+    "Rango del módulo resiliente efectivo de la subrasante (Mr): 1000 - 40000 (psi)",
+    "Rango para el número estructural (SN): 1 - 9",
+    "Rango del tránsito (W18): 0.05 - 50 millones (ESAL)",
+    "Rango del módulo de reacción efectivo de la subrasante (k): 10 - 800 (pci)",
+    "Rango del módulo de elasticidad del concreto (Ec): 3 - 7 millones (psi)",
+    "Rango del módulo de rotura del concreto (Sc): 500 - 1200 (psi)",
+    "Rango del coeficiente de transferencia de carga (J): 2.2 - 4.5",
+    "Rango del coeficiente de drenaje (Cd): 0.6 - 1.3",
+    "Rango del espesor de losa (D): 5 - 14 (plg)",
+    "Rango de aplicaciones de ejes equivalentes de 18 kips: 0.05 - 1000 millones",
+};
+// Serviceability values far off the 0 to 5 scale are refused by the rigid
+// branch with a message of its own, also about the serviceability values.
+constexpr std::string_view OffScalePrefix = "Revise los valores de serviciabilidad";
+
+constexpr std::string_view FlexibleTrafficWarning =
+    "ADVERTENCIA: Tránsito (W18) por fuera del rango del nomograma AASHTO (0.05 - 50 millones ESAL)";
+constexpr std::string_view StructuralNumberWarning =
+    "ADVERTENCIA: Número estructural (SN) por fuera del rango del nomograma AASHTO (1 - 9)";
+constexpr std::string_view RigidTrafficWarning =
+    "ADVERTENCIA: Tránsito (W18)por fuera del rango del nomograma AASHTO (0.05 - 1000 millones ESAL)";
+constexpr std::string_view ThicknessWarning =
+    "ADVERTENCIA: Espesor de losa (D) por fuera del rango del nomograma AASHTO (5 - 14 plg)";
+constexpr std::string_view MinimumWarning =
+    "ADVERTENCIA: Se reporta el espesor mínimo de losa del rango del nomograma AASHTO";
+
+std::vector<std::string> Lines(std::string_view text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        lines.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+void SetGroup(std::array<bool, 2>& group, char choice, char first, char second) {
+    group = {choice == first || choice == 'b', choice == second || choice == 'b'};
+}
+
+DesignSheet SheetFrom(std::string_view text) {
+    std::vector<std::string> lines = Lines(text);
+    lines.resize(std::max<std::size_t>(lines.size(), 11));
+    const std::string& mode = lines[0];
+    DesignSheet sheet;
+    SetGroup(sheet.Option1, mode.size() > 0 ? mode[0] : ' ', 'f', 'r');
+    SetGroup(sheet.Option2, mode.size() > 1 ? mode[1] : ' ', 'd', 't');
+    sheet.DecimalMark = mode.size() > 2 && mode[2] == ',' ? "," : ".";
+    const std::string& reliability = lines[1];
+    if (reliability.size() == 2 && reliability[0] == '#') {
+        const auto row = static_cast<unsigned char>(reliability[1]) % viandor::ReliabilityTable.size();
+        sheet.Combo1 = viandor::ReliabilityTable[row].Label;
+    } else {
+        sheet.Combo1 = reliability;
+    }
+    sheet.Text2 = lines[2];
+    sheet.Text3 = lines[3];
+    sheet.Text4 = lines[4];
+    sheet.Text5 = lines[5];
+    sheet.Text1 = lines[6];
+    sheet.Text8 = lines[7];
+    sheet.Text9 = lines[8];
+    sheet.Text10 = lines[9];
+    sheet.Text7 = lines[10];
+    sheet.Text6 = LastResult;
+    return sheet;
+}
+
+struct Boxes {
+    int Count = 0;
+    std::string Text;
+};
+
+bool IsRefusal(std::string_view text, bool rigid) {
+    return std::find(std::begin(Refusals), std::end(Refusals), text) != std::end(Refusals) ||
+           (rigid && text.starts_with(OffScalePrefix));
+}
+
+// A result whose shown value is within the rounding of its pattern.
+void CheckShown(const DesignSheet& sheet, Shape shape, double value) {
+    VIANDOR_REQUIRE(HasShape(sheet.Text6, sheet.DecimalMark, shape));
+    VIANDOR_REQUIRE(!sheet.Text6.starts_with("-"));
+    const double shown = ShownValue(sheet.Text6, sheet.DecimalMark);
+    const double tolerance = shape == Shape::Fixed ? 0.005 + value * 1e-15 : value * 0.00501;
+    VIANDOR_REQUIRE(std::fabs(shown - value) <= tolerance);
+}
+
+void CheckRun(const DesignSheet& sheet, const Boxes& boxes) {
+    VIANDOR_REQUIRE(boxes.Count <= 1);
+    VIANDOR_REQUIRE(sheet.Trials <= MaxTrials);
+    const bool flexible = sheet.Option1[0];
+    const bool rigid = !flexible && sheet.Option1[1];
+    const bool traffic = sheet.Option2[1];
+
+    if (boxes.Count == 1 || (!flexible && !rigid)) {
+        if (boxes.Count == 1) VIANDOR_REQUIRE(IsRefusal(boxes.Text, rigid));
+        VIANDOR_REQUIRE(sheet.Text6 == LastResult);
+        VIANDOR_REQUIRE(sheet.Label12.empty());
+        return;
+    }
+    VIANDOR_REQUIRE(sheet.Zrgo);
+    if (flexible && traffic) {
+        VIANDOR_REQUIRE(sheet.SN >= 1 && sheet.SN <= 9);
+        CheckShown(sheet, Shape::Scientific, sheet.W18);
+        const bool outside = sheet.W18 < 50000 || sheet.W18 > 50000000;
+        VIANDOR_REQUIRE(sheet.Label12 == (outside ? FlexibleTrafficWarning : ""));
+    } else if (flexible) {
+        VIANDOR_REQUIRE(sheet.W18 >= 50000 && sheet.W18 <= 50000000);
+        CheckShown(sheet, Shape::Fixed, sheet.SN);
+        VIANDOR_REQUIRE(sheet.Label12 == (sheet.SN < 1 || sheet.SN > 9 ? StructuralNumberWarning : ""));
+    } else if (traffic) {
+        VIANDOR_REQUIRE(sheet.D >= 5 && sheet.D <= 14);
+        CheckShown(sheet, Shape::Scientific, sheet.W18);
+        const bool outside = sheet.W18 < 50000 || sheet.W18 > 1000000000;
+        VIANDOR_REQUIRE(sheet.Label12 == (outside ? RigidTrafficWarning : ""));
+    } else {
+        VIANDOR_REQUIRE(sheet.W18 >= 50000 && sheet.W18 <= 1000000000);
+        VIANDOR_REQUIRE(std::isfinite(sheet.D) && sheet.D > 0);
+        VIANDOR_REQUIRE(sheet.D * 2 == std::floor(sheet.D * 2)); // a whole half inch
+        if (sheet.D <= 5) {
+            VIANDOR_REQUIRE(sheet.Text6 == "5.00 mín.");
+            VIANDOR_REQUIRE(sheet.Label12 == MinimumWarning);
+        } else {
+            CheckShown(sheet, Shape::Fixed, sheet.D);
+            VIANDOR_REQUIRE(sheet.Label12 == (sheet.D > 14 ? ThicknessWarning : ""));
+        }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // The window runs under the user's locale; a comma one must change nothing.
+    if (!std::setlocale(LC_ALL, "es_CO.UTF-8")) std::setlocale(LC_ALL, "");
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    DesignSheet sheet = SheetFrom({reinterpret_cast<const char*>(data), size});
+    Boxes boxes;
+    const viandor::WarningBox warningBox = [&boxes](std::string_view text, std::string_view title) {
+        VIANDOR_REQUIRE(title == viandor::WarningTitle);
+        ++boxes.Count;
+        boxes.Text = text;
+    };
+    viandor::Calculate(sheet, warningBox);
+    CheckRun(sheet, boxes);
+
+    // Pressing again on the same texts repeats the same outcome: nothing of
+    // the first run leaks into the second.
+    const DesignSheet first = sheet;
+    const Boxes firstBoxes = boxes;
+    if (firstBoxes.Count == 0) sheet.Text6 = LastResult;
+    boxes = {};
+    viandor::Calculate(sheet, warningBox);
+    CheckRun(sheet, boxes);
+    VIANDOR_REQUIRE(boxes.Count == firstBoxes.Count && boxes.Text == firstBoxes.Text);
+    VIANDOR_REQUIRE(sheet.Text6 == first.Text6);
+    VIANDOR_REQUIRE(sheet.Trials == first.Trials);
+    VIANDOR_REQUIRE(sheet.Label12 == first.Label12);
+    return 0;
+}

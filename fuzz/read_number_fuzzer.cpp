@@ -1,0 +1,114 @@
+// Reads arbitrary bytes as a field's text and compares ReadNumber with a
+// reference built from the C library's strtod under the "C" locale, while the
+// process itself runs under a comma locale as the window does. Then writes
+// the value under both result patterns and reads it back.
+
+#include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <locale.h>
+#include <string>
+#include <string_view>
+
+#include "engine/numbers.h"
+#include "fuzz/require.h"
+#include "fuzz/shown_number.h"
+
+namespace {
+
+using viandor::fuzz::HasShape;
+using viandor::fuzz::IsDigit;
+using viandor::fuzz::Shape;
+using viandor::fuzz::ShownValue;
+
+// The number's own characters at the start of the text once blanks, tabs and
+// line feeds are gone: sign, digits with at most one ".", and an exponent only
+// when digits follow its letter. Empty when no digit starts the text.
+std::string NumberPrefix(std::string_view text) {
+    std::string s;
+    for (char c : text) {
+        if (c != ' ' && c != '\t' && c != '\n') s.push_back(c);
+    }
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    bool point = false, digits = false;
+    for (; i < s.size(); ++i) {
+        if (IsDigit(s[i])) {
+            digits = true;
+        } else if (s[i] == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!digits) return "";
+    std::size_t end = i;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+        const std::size_t start = j;
+        while (j < s.size() && IsDigit(s[j])) ++j;
+        if (j > start) end = j;
+    }
+    return s.substr(0, end);
+}
+
+double Reference(const std::string& prefix) {
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+    return strtod_l(prefix.c_str(), nullptr, cLocale);
+}
+
+bool Same(double a, double b) { return a == b && std::signbit(a) == std::signbit(b); }
+
+void CheckRead(std::string_view text, double got) {
+    const std::string prefix = NumberPrefix(text);
+    if (prefix.empty()) {
+        VIANDOR_REQUIRE(got == 0);
+        return;
+    }
+    const double want = Reference(prefix);
+    if (std::fpclassify(want) == FP_SUBNORMAL) {
+        // Below the normal range the engine may keep the subnormal or read zero.
+        VIANDOR_REQUIRE(Same(got, want) || got == 0);
+    } else {
+        VIANDOR_REQUIRE(Same(got, want));
+    }
+}
+
+void CheckWritten(double value) {
+    if (!std::isfinite(value)) return;
+    for (std::string_view mark : {".", ","}) {
+        const std::string scientific =
+            viandor::FormatNumber(value, viandor::NumberPattern::Scientific, mark);
+        VIANDOR_REQUIRE(HasShape(scientific, mark, Shape::Scientific));
+        // Three significant digits, half a unit of the last one (near the top of
+        // the double range the shown value itself no longer reads back).
+        VIANDOR_REQUIRE(!std::isnormal(value) || std::fabs(value) > 1e300 ||
+                        std::fabs(ShownValue(scientific, mark) - value) <= std::fabs(value) * 0.00501);
+        // Whole digits of huge values would not fit any field; results never reach them.
+        if (std::fabs(value) < 1e50) {
+            const std::string fixed = viandor::FormatNumber(value, viandor::NumberPattern::Fixed, mark);
+            VIANDOR_REQUIRE(HasShape(fixed, mark, Shape::Fixed));
+            VIANDOR_REQUIRE(std::fabs(ShownValue(fixed, mark) - value) <=
+                            0.005 + std::fabs(value) * 1e-15);
+        }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // The window runs under the user's locale; a comma one must change nothing.
+    if (!std::setlocale(LC_ALL, "es_CO.UTF-8")) std::setlocale(LC_ALL, "");
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const double value = viandor::ReadNumber(text);
+    CheckRead(text, value);
+    CheckWritten(value);
+    return 0;
+}
