@@ -1,0 +1,184 @@
+// The mode operations on a bare sheet, without any widget.
+
+#include "engine/calculate.h"
+#include "engine/numbers.h"
+#include "window/modes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace viandor {
+namespace {
+
+struct Captions {
+    std::string Frame4, Label4, Label5, Option2Design, Label7, Label6, Frame6;
+    bool RigidInputsOn;
+};
+
+Captions Shown(const DesignSheet& sheet) {
+    const ViewState& v = sheet.View;
+    return {v.Frame4, v.Label4, v.Label5, v.Option2[0], v.Label7, v.Label6, v.Frame6,
+            v.Text1.Enabled};
+}
+
+void ExpectCaptions(const DesignSheet& sheet, const Captions& want) {
+    const Captions got = Shown(sheet);
+    EXPECT_EQ(got.Frame4, want.Frame4);
+    EXPECT_EQ(got.Label4, want.Label4);
+    EXPECT_EQ(got.Label5, want.Label5);
+    EXPECT_EQ(got.Option2Design, want.Option2Design);
+    EXPECT_EQ(got.Label7, want.Label7);
+    EXPECT_EQ(got.Label6, want.Label6);
+    EXPECT_EQ(got.Frame6, want.Frame6);
+    EXPECT_EQ(sheet.View.Option2[1], "Calcular W18");
+    for (const FieldState* field : {&sheet.View.Text1, &sheet.View.Text8, &sheet.View.Text9,
+                                    &sheet.View.Text10}) {
+        EXPECT_EQ(field->Enabled, want.RigidInputsOn);
+        EXPECT_EQ(field->TabStop, want.RigidInputsOn);
+        EXPECT_EQ(field->BackColor, want.RigidInputsOn ? SystemColor::WindowBackground
+                                                       : SystemColor::ButtonFace);
+    }
+}
+
+const Captions FlexibleDesign{"Módulo resiliente de la subrasante", "Mr", "psi", "Calcular SN",
+                              "W18 =", "SN =", "Número Estructural", false};
+const Captions FlexibleTraffic{"Módulo resiliente de la subrasante", "Mr", "psi", "Calcular SN",
+                               "SN =", "W18 =", "Ejes de 18 kips", false};
+const Captions RigidDesign{"Módulo de reacción de la subrasante", "k", "pci", "Calcular D",
+                           "W18 =", "D =", "Espesor de losa (plg)", true};
+const Captions RigidTraffic{"Módulo de reacción de la subrasante", "k", "pci", "Calcular D",
+                            "D =", "W18 =", "Ejes de 18 kips", true};
+
+TEST(StartUp, LeavesFlexibleDesignWithTheReliabilityListFilled) {
+    DesignSheet sheet;
+    sheet.Label12 = "left over";
+    StartUp(sheet);
+
+    EXPECT_TRUE(sheet.Option1[0]);
+    EXPECT_FALSE(sheet.Option1[1]);
+    EXPECT_TRUE(sheet.Option2[0]);
+    EXPECT_FALSE(sheet.Option2[1]);
+    ExpectCaptions(sheet, FlexibleDesign);
+    EXPECT_EQ(sheet.Label12, "");
+    EXPECT_EQ(sheet.Combo1, "Reliability (R)");
+    ASSERT_EQ(sheet.View.Combo1.size(), ReliabilityTable.size());
+    for (std::size_t i = 0; i < ReliabilityTable.size(); ++i)
+        EXPECT_EQ(sheet.View.Combo1[i], ReliabilityTable[i].Label) << "row " << i;
+    for (const std::string* text : {&sheet.Text1, &sheet.Text2, &sheet.Text3, &sheet.Text4,
+                                    &sheet.Text5, &sheet.Text6, &sheet.Text7, &sheet.Text8,
+                                    &sheet.Text9, &sheet.Text10})
+        EXPECT_EQ(*text, "");
+}
+
+TEST(StartUp, CalculatingAtOnceAsksOnlyForTheReliability) {
+    DesignSheet sheet;
+    StartUp(sheet);
+    std::vector<std::string> shown;
+    Calculate(sheet, [&](std::string_view text, std::string_view title) {
+        shown.emplace_back(text);
+        EXPECT_EQ(title, "Viandor Error");
+    });
+    EXPECT_EQ(shown,
+              std::vector<std::string>{"Debe seleccionar un valor de confiabilidad (R%) para el diseño."});
+}
+
+// Each case starts from start-up and selects the two groups in turn, the
+// pavement first or the analysis first, as a user might click them.
+struct SwitchCase {
+    const char* Name;
+    int Pavement;
+    int Analysis;
+    bool PavementFirst;
+    const Captions* Want;
+};
+
+class ModeSwitch : public testing::TestWithParam<SwitchCase> {};
+
+TEST_P(ModeSwitch, ShowsTheCaptionsOfTheMode) {
+    const SwitchCase& c = GetParam();
+    DesignSheet sheet;
+    StartUp(sheet);
+    if (c.PavementFirst) {
+        SelectOption1(sheet, c.Pavement);
+        SelectOption2(sheet, c.Analysis);
+    } else {
+        SelectOption2(sheet, c.Analysis);
+        SelectOption1(sheet, c.Pavement);
+    }
+    ExpectCaptions(sheet, *c.Want);
+    EXPECT_TRUE(sheet.Option1[c.Pavement]);
+    EXPECT_FALSE(sheet.Option1[1 - c.Pavement]);
+    EXPECT_TRUE(sheet.Option2[c.Analysis]);
+    EXPECT_FALSE(sheet.Option2[1 - c.Analysis]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FourModes, ModeSwitch,
+    testing::Values(SwitchCase{"FlexibleDesign", 0, 0, true, &FlexibleDesign},
+                    SwitchCase{"FlexibleTraffic", 0, 1, true, &FlexibleTraffic},
+                    SwitchCase{"RigidDesign", 1, 0, true, &RigidDesign},
+                    SwitchCase{"RigidTraffic", 1, 1, true, &RigidTraffic},
+                    SwitchCase{"RigidTrafficAnalysisFirst", 1, 1, false, &RigidTraffic},
+                    SwitchCase{"FlexibleTrafficAnalysisFirst", 0, 1, false, &FlexibleTraffic}),
+    [](const testing::TestParamInfo<SwitchCase>& info) { return info.param.Name; });
+
+TEST(PavementTypeClick, WithNoAnalysisSelectedShowsTheTrafficRow) {
+    DesignSheet sheet;
+    Select(sheet.Option1, 0);
+    PavementTypeClick(sheet);
+    ExpectCaptions(sheet, FlexibleTraffic);
+}
+
+TEST(AnalysisTypeClick, ChangesOnlyTheAnalysisCaptions) {
+    DesignSheet sheet;
+    StartUp(sheet);
+    // Rigid selected without its pavement click: the analysis click follows
+    // the rigid row but leaves the pavement's captions and inputs alone.
+    Select(sheet.Option1, 1);
+    SelectOption2(sheet, 1);
+    EXPECT_EQ(sheet.View.Label7, "D =");
+    EXPECT_EQ(sheet.View.Label6, "W18 =");
+    EXPECT_EQ(sheet.View.Frame6, "Ejes de 18 kips");
+    EXPECT_EQ(sheet.View.Option2[0], "Calcular SN");
+    EXPECT_EQ(sheet.View.Label4, "Mr");
+    EXPECT_FALSE(sheet.View.Text1.Enabled);
+}
+
+TEST(AnalysisTypeClick, WithNoPavementSelectedChangesNothing) {
+    DesignSheet sheet;
+    SelectOption2(sheet, 0);
+    EXPECT_EQ(sheet.View.Label7, "");
+    EXPECT_EQ(sheet.View.Label6, "");
+    EXPECT_EQ(sheet.View.Frame6, "");
+}
+
+TEST(ModeSwitch, KeepsEveryTextTheResultAndTheObservation) {
+    DesignSheet sheet;
+    StartUp(sheet);
+    SelectOption1(sheet, 1);
+    sheet.Text1 = "5000000";
+    sheet.Text8 = "650";
+    sheet.Text9 = "3.2";
+    sheet.Text10 = "1.0";
+    sheet.Text5 = "72";
+    sheet.Text7 = "5100000";
+    sheet.Text6 = "10.00";
+    sheet.Label12 = "ADVERTENCIA";
+    const DesignSheet before = sheet;
+
+    SelectOption1(sheet, 0);
+    ExpectCaptions(sheet, FlexibleDesign);
+    SelectOption2(sheet, 1);
+    SelectOption1(sheet, 1);
+    ExpectCaptions(sheet, RigidTraffic);
+
+    for (auto member : {&DesignSheet::Text1, &DesignSheet::Text5, &DesignSheet::Text6,
+                        &DesignSheet::Text7, &DesignSheet::Text8, &DesignSheet::Text9,
+                        &DesignSheet::Text10, &DesignSheet::Label12, &DesignSheet::Combo1})
+        EXPECT_EQ(sheet.*member, before.*member);
+}
+
+} // namespace
+} // namespace viandor

@@ -1,0 +1,125 @@
+#include "window/control_factory.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace viandor {
+namespace {
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+Qt::Alignment HorizontalAlignment(TextAlign align) {
+    switch (align) {
+    case TextAlign::Center: return Qt::AlignHCenter;
+    case TextAlign::Right: return Qt::AlignRight;
+    case TextAlign::Left: break;
+    }
+    return Qt::AlignLeft;
+}
+
+void SetAllGroups(QPalette& palette, QPalette::ColorRole role, const QColor& color) {
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, role, color);
+}
+
+QWidget* MakeLabel(const ControlSpec& spec, QWidget* container) {
+    auto* label = new QLabel(Text(spec.Text), container);
+    // Labels draw their text from the top and wrap it at their width, so the
+    // two-line captions of the rigid inputs fit their 25-pixel boxes.
+    label->setAlignment(HorizontalAlignment(spec.Align) | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QWidget* MakeTextBox(const ControlSpec& spec, QWidget* container) {
+    auto* box = new QLineEdit(container);
+    box->setAlignment(HorizontalAlignment(spec.Align) | Qt::AlignVCenter);
+    return box;
+}
+
+QWidget* MakeCombo(const ControlSpec& spec, QWidget* container) {
+    auto* combo = new QComboBox(container);
+    combo->setEditable(true);
+    // Typed texts stay texts: they are never added to the reliability list.
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setEditText(Text(spec.Text));
+    return combo;
+}
+
+QWidget* MakeWidget(const ControlSpec& spec, QWidget* container) {
+    switch (spec.Kind) {
+    case ControlKind::Label: return MakeLabel(spec, container);
+    case ControlKind::Frame: return new QGroupBox(Text(spec.Text), container);
+    case ControlKind::Option: return new QRadioButton(Text(spec.Text), container);
+    case ControlKind::Combo: return MakeCombo(spec, container);
+    case ControlKind::TextBox: return MakeTextBox(spec, container);
+    case ControlKind::Button: {
+        auto* button = new QPushButton(Text(spec.Text), container);
+        button->setAutoDefault(false); // neither button answers Enter
+        return button;
+    }
+    }
+    return nullptr;
+}
+
+void ApplyLook(const ControlSpec& spec, QWidget* widget) {
+    QPalette palette = widget->palette();
+    switch (spec.Look) {
+    case ControlLook::System:
+        return;
+    case ControlLook::Banner:
+        SetAllGroups(palette, QPalette::Window, QColor(192, 192, 192));
+        SetAllGroups(palette, QPalette::WindowText, Qt::black);
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            label->setFrameShape(QFrame::Box);
+        widget->setAutoFillBackground(true);
+        break;
+    case ControlLook::Credit:
+        SetAllGroups(palette, QPalette::Window, Qt::black);
+        SetAllGroups(palette, QPalette::WindowText, Qt::white);
+        widget->setAutoFillBackground(true);
+        break;
+    case ControlLook::Result:
+        // Red even while disabled, on the text box's own background rather
+        // than the desktop's disabled grey: it is the answer to read.
+        SetAllGroups(palette, QPalette::Text, QColor(255, 0, 0));
+        palette.setColor(QPalette::Disabled, QPalette::Base,
+                         palette.color(QPalette::Active, QPalette::Base));
+        break;
+    case ControlLook::Observation:
+        SetAllGroups(palette, QPalette::WindowText, Qt::black);
+        break;
+    }
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+QRect TwipsRect(const ControlSpec& spec) {
+    return {TwipsToPixels(spec.Left), TwipsToPixels(spec.Top), TwipsToPixels(spec.Width),
+            TwipsToPixels(spec.Height)};
+}
+
+QWidget* CreateControl(const ControlSpec& spec, QWidget* container) {
+    QWidget* widget = MakeWidget(spec, container);
+    widget->setObjectName(Text(spec.Name));
+    widget->setGeometry(TwipsRect(spec));
+    if (spec.PointSize != DefaultPointSize || spec.Bold) {
+        QFont font = container->font();
+        font.setPointSizeF(spec.PointSize);
+        font.setBold(spec.Bold);
+        widget->setFont(font);
+    }
+    ApplyLook(spec, widget);
+    return widget;
+}
+
+} // namespace viandor

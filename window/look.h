@@ -1,0 +1,19 @@
+#pragma once
+// The look the fixed layout was measured for. Its places and sizes come from
+// a classic desktop whose font, "MS Sans Serif", does not exist on Linux:
+// fontconfig alone would give DejaVu Sans, too wide for several captions,
+// while Liberation Sans keeps Arial's metrics, close enough for every caption
+// to fit. The classic "Windows" style draws a frame's caption on its border
+// and a small option indicator, as the layout assumes; "Fusion" would push
+// the observation line onto its frame and cut "Pavimento flexible".
+
+namespace viandor {
+
+inline constexpr const char* LayoutFontFamily = "MS Sans Serif";
+
+// Maps the layout's font to its substitutes (first available wins) and sets
+// the application's style. Call once after creating the QApplication and
+// before creating Form1; affects the whole process.
+void UseLayoutLook();
+
+} // namespace viandor

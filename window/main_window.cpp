@@ -1,0 +1,285 @@
+#include "window/main_window.h"
+
+#include "engine/calculate.h"
+#include "window/control_factory.h"
+#include "window/control_table.h"
+#include "window/look.h"
+#include "window/modes.h"
+#include "window/warning_box.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+namespace viandor {
+namespace {
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+bool TakesFocus(ControlKind kind) {
+    return kind == ControlKind::Option || kind == ControlKind::Combo ||
+           kind == ControlKind::TextBox || kind == ControlKind::Button;
+}
+
+// Captions that the mode operations set, by control name.
+struct DynamicCaption {
+    std::string_view Name;
+    const std::string& (*Read)(const ViewState&);
+};
+
+constexpr DynamicCaption DynamicCaptions[]{
+    {"Frame4", [](const ViewState& v) -> const std::string& { return v.Frame4; }},
+    {"Label4", [](const ViewState& v) -> const std::string& { return v.Label4; }},
+    {"Label5", [](const ViewState& v) -> const std::string& { return v.Label5; }},
+    {"Option2_0", [](const ViewState& v) -> const std::string& { return v.Option2[0]; }},
+    {"Option2_1", [](const ViewState& v) -> const std::string& { return v.Option2[1]; }},
+    {"Label7", [](const ViewState& v) -> const std::string& { return v.Label7; }},
+    {"Frame6", [](const ViewState& v) -> const std::string& { return v.Frame6; }},
+    {"Label6", [](const ViewState& v) -> const std::string& { return v.Label6; }},
+};
+
+void SetCaption(QWidget* widget, const QString& caption) {
+    if (auto* frame = qobject_cast<QGroupBox*>(widget))
+        frame->setTitle(caption);
+    else if (auto* label = qobject_cast<QLabel*>(widget))
+        label->setText(caption);
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        button->setText(caption);
+}
+
+void SetTextIfChanged(QLineEdit* box, const std::string& text) {
+    // Rewriting an unchanged text would move the caret and drop the undo history.
+    const QString shown = QString::fromStdString(text);
+    if (box->text() != shown)
+        box->setText(shown);
+}
+
+} // namespace
+
+Form1::Form1(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint) {
+    setObjectName(Text(FormName));
+    setWindowTitle(Text(FormCaption));
+    QIcon icon(QStringLiteral(":/viandor/viandor.png"));
+    icon.addFile(QStringLiteral(":/viandor/viandor-64.png"));
+    setWindowIcon(icon);
+
+    QFont formFont(QString::fromLatin1(LayoutFontFamily));
+    formFont.setPointSizeF(DefaultPointSize);
+    setFont(formFont);
+
+    resize(TwipsToPixels(FormWidth), TwipsToPixels(FormHeight));
+    BuildControls();
+    SetTabOrder();
+
+    // Results are written with the user's regional decimal mark.
+    sheet.DecimalMark = QLocale::system().decimalPoint().toStdString();
+    warningBox = [this](std::string_view text, std::string_view title) {
+        ShowWarningBox(this, text, title);
+    };
+
+    Run([this] { StartUp(sheet); });
+    ConnectEvents();
+    PlaceInScreenCentre();
+}
+
+void Form1::SetWarningBox(WarningBox box) {
+    warningBox = std::move(box);
+}
+
+void Form1::BuildControls() {
+    controls.reserve(ControlTable.size());
+    for (const ControlSpec& spec : ControlTable) {
+        QWidget* container = spec.Container == FormName ? this : Control(spec.Container);
+        controls.push_back(CreateControl(spec, container));
+    }
+
+    combo1 = ControlAs<QComboBox>("Combo1");
+    option1[0] = ControlAs<QRadioButton>("Option1_0");
+    option1[1] = ControlAs<QRadioButton>("Option1_1");
+    option2[0] = ControlAs<QRadioButton>("Option2_0");
+    option2[1] = ControlAs<QRadioButton>("Option2_1");
+    label12 = ControlAs<QLabel>("Label12");
+    text6 = ControlAs<QLineEdit>("Text6");
+    // The result can be neither edited nor focused.
+    text6->setEnabled(false);
+    text6->setFocusPolicy(Qt::NoFocus);
+    text6->setReadOnly(true);
+
+    inputs = {
+        {ControlAs<QLineEdit>("Text1"), &DesignSheet::Text1},
+        {ControlAs<QLineEdit>("Text2"), &DesignSheet::Text2},
+        {ControlAs<QLineEdit>("Text3"), &DesignSheet::Text3},
+        {ControlAs<QLineEdit>("Text4"), &DesignSheet::Text4},
+        {ControlAs<QLineEdit>("Text5"), &DesignSheet::Text5},
+        {ControlAs<QLineEdit>("Text7"), &DesignSheet::Text7},
+        {ControlAs<QLineEdit>("Text8"), &DesignSheet::Text8},
+        {ControlAs<QLineEdit>("Text9"), &DesignSheet::Text9},
+        {ControlAs<QLineEdit>("Text10"), &DesignSheet::Text10},
+    };
+}
+
+void Form1::SetTabOrder() {
+    std::vector<const ControlSpec*> order;
+    for (const ControlSpec& spec : ControlTable)
+        if (TakesFocus(spec.Kind))
+            order.push_back(&spec);
+    std::sort(order.begin(), order.end(),
+              [](const ControlSpec* a, const ControlSpec* b) { return a->TabIndex < b->TabIndex; });
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(Control(order[i - 1]->Name), Control(order[i]->Name));
+    // Focus starts on the first control that can take it.
+    option1[0]->setFocus();
+}
+
+void Form1::ConnectEvents() {
+    // toggled, not clicked: a selection made from code raises the same click
+    // as the user's. Only the member that becomes selected runs it.
+    for (QRadioButton* option : option1)
+        connect(option, &QRadioButton::toggled, this, [this](bool selected) {
+            if (selected)
+                Run([this] { PavementTypeClick(sheet); });
+        });
+    for (QRadioButton* option : option2)
+        connect(option, &QRadioButton::toggled, this, [this](bool selected) {
+            if (selected)
+                Run([this] { AnalysisTypeClick(sheet); });
+        });
+    connect(ControlAs<QPushButton>("Command1"), &QPushButton::clicked, this,
+            [this] { Run([this] { Calculate(sheet, warningBox); }); });
+    connect(ControlAs<QPushButton>("Command2"), &QPushButton::clicked, this, &QWidget::close);
+}
+
+void Form1::PlaceInScreenCentre() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect place = rect();
+        place.moveCenter(screen->availableGeometry().center());
+        move(place.topLeft());
+    }
+}
+
+void Form1::CollectInputs() {
+    for (const BoundText& input : inputs)
+        sheet.*input.Member = input.Box->text().toStdString();
+    sheet.Combo1 = combo1->currentText().toStdString();
+    for (int i = 0; i < 2; ++i) {
+        sheet.Option1[i] = option1[i]->isChecked();
+        sheet.Option2[i] = option2[i]->isChecked();
+    }
+}
+
+void Form1::Redraw() {
+    for (const BoundText& input : inputs)
+        SetTextIfChanged(input.Box, sheet.*input.Member);
+
+    QStringList list;
+    for (const std::string& label : sheet.View.Combo1)
+        list.append(QString::fromStdString(label));
+    QStringList shownList;
+    for (int i = 0; i < combo1->count(); ++i)
+        shownList.append(combo1->itemText(i));
+    const QString comboText = QString::fromStdString(sheet.Combo1);
+    if (shownList != list) {
+        combo1->clear();
+        combo1->addItems(list);
+    }
+    if (combo1->currentText() != comboText)
+        combo1->setEditText(comboText);
+
+    text6->setText(QString::fromStdString(sheet.Text6));
+    label12->setText(QString::fromStdString(sheet.Label12));
+
+    for (const DynamicCaption& caption : DynamicCaptions)
+        SetCaption(Control(caption.Name), QString::fromStdString(caption.Read(sheet.View)));
+
+    RedrawRigidInput(ControlAs<QLineEdit>("Text1"), sheet.View.Text1);
+    RedrawRigidInput(ControlAs<QLineEdit>("Text8"), sheet.View.Text8);
+    RedrawRigidInput(ControlAs<QLineEdit>("Text9"), sheet.View.Text9);
+    RedrawRigidInput(ControlAs<QLineEdit>("Text10"), sheet.View.Text10);
+
+    RedrawSelections();
+    RedrawAccessibleNames();
+}
+
+void Form1::RedrawSelections() {
+    auto show = [](QRadioButton* const (&group)[2], const std::array<bool, 2>& selected) {
+        const QSignalBlocker block0(group[0]);
+        const QSignalBlocker block1(group[1]);
+        if (!selected[0] && !selected[1]) {
+            // An exclusive group refuses to clear its last selected member.
+            for (QRadioButton* option : group) {
+                option->setAutoExclusive(false);
+                option->setChecked(false);
+                option->setAutoExclusive(true);
+            }
+        }
+        for (int i = 0; i < 2; ++i)
+            if (selected[i])
+                group[i]->setChecked(true);
+        // The tab key visits a group once, at its selected member; the
+        // arrow keys move within it.
+        for (int i = 0; i < 2; ++i)
+            group[i]->setFocusPolicy(selected[i] || !(selected[0] || selected[1])
+                                         ? Qt::StrongFocus
+                                         : Qt::ClickFocus);
+    };
+    show(option1, sheet.Option1);
+    show(option2, sheet.Option2);
+}
+
+void Form1::RedrawRigidInput(QLineEdit* box, const FieldState& state) {
+    box->setEnabled(state.Enabled);
+    box->setFocusPolicy(state.TabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    const QPalette desktop = QGuiApplication::palette();
+    const QColor back = state.BackColor == SystemColor::ButtonFace
+                            ? desktop.color(QPalette::Active, QPalette::Button)
+                            : desktop.color(QPalette::Active, QPalette::Base);
+    QPalette palette = box->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Base, back);
+    box->setPalette(palette);
+}
+
+void Form1::RedrawAccessibleNames() {
+    for (std::size_t i = 0; i < ControlTable.size(); ++i) {
+        const ControlSpec& spec = ControlTable[i];
+        if (spec.Buddy.empty())
+            continue;
+        controls[i]->setAccessibleName(Text(CaptionOf(spec.Buddy)));
+        if (spec.Container != FormName && spec.Container != spec.Buddy)
+            controls[i]->setAccessibleDescription(Text(CaptionOf(spec.Container)));
+    }
+}
+
+std::string_view Form1::CaptionOf(std::string_view name) const {
+    for (const DynamicCaption& caption : DynamicCaptions)
+        if (caption.Name == name)
+            return caption.Read(sheet.View);
+    for (const ControlSpec& spec : ControlTable)
+        if (spec.Name == name)
+            return spec.Text;
+    return {};
+}
+
+QWidget* Form1::Control(std::string_view name) const {
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        if (ControlTable[i].Name == name)
+            return controls[i];
+    return nullptr;
+}
+
+} // namespace viandor

@@ -1,0 +1,79 @@
+#pragma once
+// Form1, the program's one window.
+//
+// It owns one DesignSheet for its whole life. Every event runs the same way:
+// the texts and selections the widgets show are copied into the sheet, the
+// operation (a mode click, start-up, Calculate) runs on the sheet alone, and
+// the window then redraws every bound widget from the sheet. Nothing is ever
+// read back from a caption. The widgets themselves come from the layout table
+// (control_table.h); each one's objectName is its control name.
+
+#include "engine/design_sheet.h"
+
+#include <QWidget>
+
+#include <string_view>
+#include <vector>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+namespace viandor {
+
+class Form1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Form1(QWidget* parent = nullptr);
+
+    const DesignSheet& Sheet() const { return sheet; }
+
+    // Replaces the modal box through which refusals are shown (tests do).
+    void SetWarningBox(WarningBox box);
+
+private:
+    struct BoundText {
+        QLineEdit* Box;
+        std::string DesignSheet::*Member;
+    };
+
+    void BuildControls();
+    void SetTabOrder();
+    void ConnectEvents();
+    void PlaceInScreenCentre();
+
+    template <typename Operation>
+    void Run(Operation operation) {
+        CollectInputs();
+        operation();
+        Redraw();
+    }
+    void CollectInputs();
+    void Redraw();
+    void RedrawSelections();
+    void RedrawRigidInput(QLineEdit* box, const FieldState& state);
+    void RedrawAccessibleNames();
+    std::string_view CaptionOf(std::string_view name) const;
+
+    QWidget* Control(std::string_view name) const;
+    template <typename Widget>
+    Widget* ControlAs(std::string_view name) const {
+        return static_cast<Widget*>(Control(name));
+    }
+
+    DesignSheet sheet;
+    WarningBox warningBox;
+
+    std::vector<QWidget*> controls; // parallel to the layout table
+    std::vector<BoundText> inputs;
+    QComboBox* combo1 = nullptr;
+    QRadioButton* option1[2] = {};
+    QRadioButton* option2[2] = {};
+    QLineEdit* text6 = nullptr;
+    QLabel* label12 = nullptr;
+};
+
+} // namespace viandor

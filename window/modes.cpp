@@ -1,0 +1,92 @@
+#include "window/modes.h"
+
+#include "engine/numbers.h"
+
+namespace viandor {
+namespace {
+
+struct PavementCaptions {
+    const char* Frame4;
+    const char* Label4;
+    const char* Label5;
+    bool RigidInputsEnabled; // enabled and tab stop of Text1, Text8, Text9, Text10
+    SystemColor RigidInputsBackColor;
+    const char* Option2Design; // caption of Option2[0]
+};
+
+constexpr PavementCaptions FlexibleCaptions{
+    "Módulo resiliente de la subrasante", "Mr", "psi", false,
+    SystemColor::ButtonFace, "Calcular SN"};
+constexpr PavementCaptions RigidCaptions{
+    "Módulo de reacción de la subrasante", "k", "pci", true,
+    SystemColor::WindowBackground, "Calcular D"};
+
+struct AnalysisCaptions {
+    const char* Label7;
+    const char* Label6;
+    const char* Frame6;
+};
+
+// [rigid][design]: indexed by whether the pavement is rigid and whether
+// Option2[0] (design) is selected.
+constexpr AnalysisCaptions AnalysisRows[2][2]{
+    {{"SN =", "W18 =", "Ejes de 18 kips"}, {"W18 =", "SN =", "Número Estructural"}},
+    {{"D =", "W18 =", "Ejes de 18 kips"}, {"W18 =", "D =", "Espesor de losa (plg)"}},
+};
+
+void ApplyAnalysisRow(DesignSheet& sheet, bool rigid) {
+    const AnalysisCaptions& row = AnalysisRows[rigid ? 1 : 0][sheet.Option2[0] ? 1 : 0];
+    sheet.View.Label7 = row.Label7;
+    sheet.View.Label6 = row.Label6;
+    sheet.View.Frame6 = row.Frame6;
+}
+
+void ApplyPavementColumn(DesignSheet& sheet, const PavementCaptions& column) {
+    sheet.View.Frame4 = column.Frame4;
+    sheet.View.Label4 = column.Label4;
+    sheet.View.Label5 = column.Label5;
+    for (FieldState* field : {&sheet.View.Text1, &sheet.View.Text8, &sheet.View.Text9,
+                              &sheet.View.Text10}) {
+        field->Enabled = column.RigidInputsEnabled;
+        field->TabStop = column.RigidInputsEnabled;
+        field->BackColor = column.RigidInputsBackColor;
+    }
+    sheet.View.Option2[0] = column.Option2Design;
+}
+
+} // namespace
+
+void PavementTypeClick(DesignSheet& sheet) {
+    const bool flexible = sheet.Option1[0];
+    ApplyPavementColumn(sheet, flexible ? FlexibleCaptions : RigidCaptions);
+    ApplyAnalysisRow(sheet, !flexible);
+}
+
+void AnalysisTypeClick(DesignSheet& sheet) {
+    // Two separate tests, as the two rows are stated: with neither pavement
+    // selected nothing changes.
+    if (sheet.Option1[0])
+        ApplyAnalysisRow(sheet, false);
+    if (sheet.Option1[1])
+        ApplyAnalysisRow(sheet, true);
+}
+
+void SelectOption1(DesignSheet& sheet, int index) {
+    Select(sheet.Option1, index);
+    PavementTypeClick(sheet);
+}
+
+void SelectOption2(DesignSheet& sheet, int index) {
+    Select(sheet.Option2, index);
+    AnalysisTypeClick(sheet);
+}
+
+void StartUp(DesignSheet& sheet) {
+    SelectOption1(sheet, 0);
+    SelectOption2(sheet, 0);
+    for (const ReliabilityRow& row : ReliabilityTable)
+        sheet.View.Combo1.emplace_back(row.Label);
+    sheet.Label12.clear();
+}
+
+} // namespace viandor

@@ -1,0 +1,32 @@
+#pragma once
+// The four working modes of the window (flexible or rigid pavement, design or
+// traffic analysis), the start-up state and the exit, as operations on the
+// design sheet alone. The window calls them from its events and then redraws
+// from the sheet; nothing here knows about widgets.
+
+#include "engine/design_sheet.h"
+
+namespace viandor {
+
+// Run when either member of Option1 is clicked or selected by the program:
+// pavement captions, the rigid inputs' enabled state, tab stop and
+// background, the caption of Option2[0], then the analysis captions.
+void PavementTypeClick(DesignSheet& sheet);
+
+// Run when either member of Option2 is clicked or selected by the program:
+// only Label7, Label6 and Frame6 change.
+void AnalysisTypeClick(DesignSheet& sheet);
+
+// Selecting a member from the program runs its click exactly as a user's
+// click does.
+void SelectOption1(DesignSheet& sheet, int index);
+void SelectOption2(DesignSheet& sheet, int index);
+
+// Puts a fresh sheet into its initial state: flexible pavement, design
+// analysis, the reliability list filled, the observation line empty.
+void StartUp(DesignSheet& sheet);
+
+// Exit touches nothing on the sheet: nothing is kept or saved, so closing the
+// window (by "Salir" or its close box) is the whole of it.
+
+} // namespace viandor

@@ -1,0 +1,23 @@
+#include "window/warning_box.h"
+
+#include <QMessageBox>
+#include <QString>
+
+namespace viandor {
+namespace {
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+void ShowWarningBox(QWidget* owner, std::string_view text, std::string_view title) {
+    QMessageBox box(QMessageBox::Warning, FromUtf8(title), FromUtf8(text), QMessageBox::Ok,
+                    owner);
+    box.setObjectName(QStringLiteral("WarningBox"));
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+} // namespace viandor
