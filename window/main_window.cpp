@@ -196,6 +196,8 @@ void Form1::Redraw() {
     if (shownList != list) {
         combo1->clear();
         combo1->addItems(list);
+        // No entry is current until one is chosen: the text is not a label.
+        combo1->setCurrentIndex(-1);
     }
     if (combo1->currentText() != comboText)
         combo1->setEditText(comboText);

@@ -1,0 +1,223 @@
+// Form1 as it opens: every control of the layout table in place, the
+// start-up state shown, the colours and fonts, and the focus order of the
+// tab key in both pavement modes.
+
+#include "form_fixture.h"
+
+#include "window/control_table.h"
+#include "window/look.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace viandor;
+using namespace viandor::testing;
+
+namespace {
+
+const char* ExpectedClass(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::Label: return "QLabel";
+    case ControlKind::Frame: return "QGroupBox";
+    case ControlKind::Option: return "QRadioButton";
+    case ControlKind::Combo: return "QComboBox";
+    case ControlKind::TextBox: return "QLineEdit";
+    case ControlKind::Button: return "QPushButton";
+    }
+    return "";
+}
+
+// The control that has the keyboard focus, by its control name.
+QString FocusedControl() {
+    for (QWidget* w = QApplication::focusWidget(); w != nullptr; w = w->parentWidget())
+        if (!w->objectName().isEmpty())
+            return w->objectName();
+    return {};
+}
+
+QStringList TabCycle(int steps) {
+    QStringList visited{FocusedControl()};
+    for (int i = 0; i < steps; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << FocusedControl();
+    }
+    return visited;
+}
+
+} // namespace
+
+class Form1LayoutTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Form1> form;
+
+private slots:
+    void initTestCase() { UseLayoutLook(); }
+    void init() {
+        form = OpenForm1();
+        QVERIFY(form);
+    }
+    void cleanup() { form.reset(); }
+
+    void opensAsTheViandorWindowWithItsClientSize() {
+        QCOMPARE(form->windowTitle(), QString("Viandor"));
+        QCOMPARE(form->objectName(), QString("Form1"));
+        QCOMPARE(form->size(), QSize(515, 491));
+        QVERIFY(!form->windowIcon().isNull());
+        const Qt::WindowFlags flags = form->windowFlags();
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        // Centred before the frame is known: off by the frame's margins at most.
+        const QPoint screenCentre = form->screen()->availableGeometry().center();
+        const QPoint offset = form->frameGeometry().center() - screenCentre;
+        QVERIFY2(offset.manhattanLength() <= 4, qPrintable(QString("off by %1,%2")
+                                                               .arg(offset.x())
+                                                               .arg(offset.y())));
+    }
+
+    void everyControlSitsWhereTheTableSays() {
+        for (const ControlSpec& spec : ControlTable) {
+            const QString name = QString::fromUtf8(spec.Name.data(), spec.Name.size());
+            auto* widget = form->findChild<QWidget*>(name);
+            QVERIFY2(widget, qPrintable(name));
+            QCOMPARE(widget->metaObject()->className(), ExpectedClass(spec.Kind));
+            QCOMPARE(widget->parentWidget()->objectName(),
+                     QString::fromUtf8(spec.Container.data(), spec.Container.size()));
+            // Every measure of the table is a whole number of pixels.
+            QCOMPARE(widget->geometry(), QRect(spec.Left / 15, spec.Top / 15, spec.Width / 15,
+                                               spec.Height / 15));
+            QCOMPARE(widget->font().pointSizeF(), spec.PointSize);
+            QCOMPARE(widget->font().bold(), spec.Bold);
+        }
+    }
+
+    void resizingMovesNoControl() {
+        QList<QRect> before;
+        const auto all = form->findChildren<QWidget*>();
+        for (QWidget* w : all)
+            before << w->geometry();
+        for (QSize size : {QSize(800, 700), QSize(300, 200)}) {
+            form->resize(size);
+            QTest::qWait(20);
+            for (int i = 0; i < all.size(); ++i)
+                QCOMPARE(all[i]->geometry(), before[i]);
+        }
+    }
+
+    void showsTheStartUpState() {
+        QVERIFY(Find<QRadioButton>(*form, "Option1_0")->isChecked());
+        QVERIFY(!Find<QRadioButton>(*form, "Option1_1")->isChecked());
+        QVERIFY(Find<QRadioButton>(*form, "Option2_0")->isChecked());
+        QCOMPARE(Find<QRadioButton>(*form, "Option2_0")->text(), QString("Calcular SN"));
+        QCOMPARE(Find<QRadioButton>(*form, "Option2_1")->text(), QString("Calcular W18"));
+        QCOMPARE(Find<QGroupBox>(*form, "Frame4")->title(),
+                 QString("Módulo resiliente de la subrasante"));
+        QCOMPARE(Find<QLabel>(*form, "Label4")->text(), QString("Mr"));
+        QCOMPARE(Find<QLabel>(*form, "Label5")->text(), QString("psi"));
+        QCOMPARE(Find<QLabel>(*form, "Label7")->text(), QString("W18 ="));
+        QCOMPARE(Find<QLabel>(*form, "Label6")->text(), QString("SN ="));
+        QCOMPARE(Find<QGroupBox>(*form, "Frame6")->title(), QString("Número Estructural"));
+        QCOMPARE(Find<QLabel>(*form, "Label12")->text(), QString());
+
+        auto* combo = Find<QComboBox>(*form, "Combo1");
+        QCOMPARE(combo->currentText(), QString("Reliability (R)"));
+        QVERIFY(combo->isEditable());
+        QCOMPARE(combo->count(), 18);
+        QCOMPARE(combo->itemText(0), QString("50 %  Zr=-0.000"));
+        QCOMPARE(combo->itemText(11), QString("95 %  Zr=-1.645"));
+        QCOMPARE(combo->itemText(17), QString("99.99 %  Zr=-3.750"));
+
+        const QColor buttonFace = QGuiApplication::palette().color(QPalette::Button);
+        for (const char* name : {"Text1", "Text8", "Text9", "Text10"}) {
+            auto* box = Find<QLineEdit>(*form, name);
+            QVERIFY2(!box->isEnabled(), name);
+            QCOMPARE(box->palette().color(QPalette::Disabled, QPalette::Base), buttonFace);
+        }
+        for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6",
+                                 "Text7", "Text8", "Text9", "Text10"})
+            QVERIFY2(Find<QLineEdit>(*form, name)->text().isEmpty(), name);
+        QCOMPARE(FocusedControl(), QString("Option1_0"));
+    }
+
+    void drawsTheFixedColours() {
+        auto* banner = Find<QLabel>(*form, "Label13");
+        QCOMPARE(banner->text(), QString("VIANDOR (2.0)"));
+        QCOMPARE(banner->palette().color(QPalette::Window), QColor(192, 192, 192));
+        QCOMPARE(banner->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QCOMPARE(banner->frameShape(), QFrame::Box);
+        auto* credit = Find<QLabel>(*form, "Label14");
+        QVERIFY(!credit->text().isEmpty());
+        QCOMPARE(credit->palette().color(QPalette::Window), QColor(Qt::black));
+        QCOMPARE(credit->palette().color(QPalette::WindowText), QColor(Qt::white));
+        QCOMPARE(Find<QLabel>(*form, "Label12")->palette().color(QPalette::WindowText),
+                 QColor(Qt::black));
+    }
+
+    void theResultBoxIsRedBoldAndRefusesFocus() {
+        auto* result = Find<QLineEdit>(*form, "Text6");
+        QCOMPARE(result->palette().color(QPalette::Disabled, QPalette::Text), QColor(255, 0, 0));
+        QVERIFY(result->alignment() & Qt::AlignRight);
+        QVERIFY(!result->isEnabled());
+        QCOMPARE(result->focusPolicy(), Qt::NoFocus);
+        QTest::mouseClick(result, Qt::LeftButton);
+        QVERIFY(!result->hasFocus());
+        QCOMPARE(FocusedControl(), QString("Option1_0"));
+        result->setFocus();
+        QVERIFY(!result->hasFocus());
+    }
+
+    void inputsAreNamedByTheCaptionBesideThem() {
+        QCOMPARE(Find(*form, "Text2")->accessibleName(), QString("So"));
+        QCOMPARE(Find(*form, "Text3")->accessibleName(), QString("PSI inicial"));
+        QCOMPARE(Find(*form, "Text1")->accessibleName(),
+                 QString("Módulo de elasticidad del concreto - Ec (psi)"));
+        QCOMPARE(Find(*form, "Text5")->accessibleName(), QString("Mr"));
+        QCOMPARE(Find(*form, "Text7")->accessibleName(), QString("W18 ="));
+        ClickOption(Find<QRadioButton>(*form, "Option1_1"));
+        QCOMPARE(Find(*form, "Text5")->accessibleName(), QString("k"));
+        QCOMPARE(Find(*form, "Text6")->accessibleName(), QString("D ="));
+    }
+
+    void tabVisitsTheControlsInOrder_data() {
+        QTest::addColumn<QString>("pavement");
+        QTest::addColumn<QString>("analysis");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("flexible design")
+            << "Option1_0" << "Option2_0"
+            << QStringList{"Option1_0", "Combo1", "Text2", "Text3", "Text4", "Text5",
+                           "Option2_0", "Text7", "Command1", "Command2"};
+        QTest::newRow("flexible traffic")
+            << "Option1_0" << "Option2_1"
+            << QStringList{"Option1_0", "Combo1", "Text2", "Text3", "Text4", "Text5",
+                           "Option2_1", "Text7", "Command1", "Command2"};
+        QTest::newRow("rigid design")
+            << "Option1_1" << "Option2_0"
+            << QStringList{"Option1_1", "Combo1", "Text2", "Text3", "Text4", "Text5",
+                           "Text1", "Text8", "Text9", "Text10", "Option2_0", "Text7",
+                           "Command1", "Command2"};
+        QTest::newRow("rigid traffic")
+            << "Option1_1" << "Option2_1"
+            << QStringList{"Option1_1", "Combo1", "Text2", "Text3", "Text4", "Text5",
+                           "Text1", "Text8", "Text9", "Text10", "Option2_1", "Text7",
+                           "Command1", "Command2"};
+    }
+    void tabVisitsTheControlsInOrder() {
+        QFETCH(QString, pavement);
+        QFETCH(QString, analysis);
+        QFETCH(QStringList, order);
+        ClickOption(Find<QRadioButton>(*form, qPrintable(analysis)));
+        ClickOption(Find<QRadioButton>(*form, qPrintable(pavement)));
+        QCOMPARE(FocusedControl(), pavement);
+        // Once round the whole cycle and back to the start.
+        QStringList expected = order;
+        expected << order.first();
+        QCOMPARE(TabCycle(order.size()), expected);
+    }
+};
+
+QTEST_MAIN(Form1LayoutTest)
+#include "form1_layout_test.moc"
