@@ -1,0 +1,421 @@
+// A monkey on the real Form1: thousands of random clicks, key presses and
+// typed texts on every control, the reliability list opened and chosen from,
+// warning boxes recorded or really shown and dismissed. After every step the
+// widgets must show exactly what the sheet holds; after every "Calcular" the
+// sheet must hold what the widgets showed, and the result must be what the
+// engine gives for those texts. A fixed seed makes every run the same;
+// VIANDOR_MONKEY_SEED and VIANDOR_MONKEY_STEPS change it for longer runs.
+
+#include "form_fixture.h"
+
+#include "engine/calculate.h"
+#include "engine/numbers.h"
+#include "window/control_table.h"
+#include "window/look.h"
+#include "window/warning_box.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <array>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace viandor;
+using namespace viandor::testing;
+
+namespace {
+
+QString Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Texts a user might leave in each field: mostly values inside the accepted
+// ranges, so that calculations get through, and their edges.
+struct Field {
+    const char* Name;
+    std::string DesignSheet::*Member;
+    std::vector<QString> Values;
+};
+const Field Fields[] = {
+    {"Text2", &DesignSheet::Text2, {"0.2", "0.35", "0.45", "0.6", "0.19"}},          // So
+    {"Text3", &DesignSheet::Text3, {"4.2", "4.5", "4.0", "4.1", "2"}},               // PSIi
+    {"Text4", &DesignSheet::Text4, {"2.5", "2.3", "4.0", "1.5", "3.6"}},             // PSIf
+    {"Text5", &DesignSheet::Text5, {"5000", "1000", "40000", "72", "500", "10", "800"}}, // Mr or k
+    {"Text1", &DesignSheet::Text1, {"5000000", "3000000", "7000000", "2999999"}},    // Ec
+    {"Text8", &DesignSheet::Text8, {"650", "500", "1200"}},                          // Sc
+    {"Text9", &DesignSheet::Text9, {"3.2", "2.2", "4.5"}},                           // J
+    {"Text10", &DesignSheet::Text10, {"1.0", "0.6", "1.3"}},                         // Cd
+    {"Text7", &DesignSheet::Text7, {"5", "1", "9", "10", "14", "50000", "5000000", "50000000",
+                                    "1000000000", "5100000", "0.99", "4.9"}},
+};
+
+// Texts no field expects.
+const std::vector<QString> OddTexts = {
+    "", " ", "abc", "4,5", "1e400", "-1e400", "1e-400", "-0", "0", "1 000", "3.2.1", "&H10",
+    "5E6", "25 psi", "99999999999999999999999", "ñandú", "0.5€", "\t7", ".", "-", "e5", "5.00 mín.",
+    "Reliability (R)", "95 % Zr=-1.645", " 95 %  Zr=-1.645", "1.71E-01", "5,18E+06",
+};
+
+const QString RandomCharacters = "0123456789.,+-eE abcxyzáéíóúñ%&()=\t";
+
+const Qt::Key Keys[] = {
+    Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Up,     Qt::Key_Down,      Qt::Key_Left,
+    Qt::Key_Right,  Qt::Key_Space,   Qt::Key_Return, Qt::Key_Enter,     Qt::Key_Escape,
+    Qt::Key_Delete, Qt::Key_Home,    Qt::Key_End,    Qt::Key_Backspace, Qt::Key_F4,
+    Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_5,     Qt::Key_Period,    Qt::Key_Comma,
+    Qt::Key_Minus,  Qt::Key_E,       Qt::Key_A,      Qt::Key_Z,
+};
+
+// A result box shows nothing yet, a number under one of the two patterns
+// with the regional mark, or the minimum slab.
+bool IsResultText(const QString& text, const QString& mark) {
+    const QString m = QRegularExpression::escape(mark);
+    const QRegularExpression pattern(QString("^(|\\d%1\\d\\dE[+-]\\d{2,3}|\\d+%1\\d\\d|5\\.00 mín\\.)$")
+                                         .arg(m));
+    return pattern.match(text).hasMatch();
+}
+
+QString CaptionOf(QWidget* widget) {
+    if (auto* frame = qobject_cast<QGroupBox*>(widget))
+        return frame->title();
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return label->text();
+    return qobject_cast<QAbstractButton*>(widget)->text();
+}
+
+struct Warning {
+    std::string Text, Title;
+    bool operator==(const Warning&) const = default;
+};
+
+struct Tally {
+    int Steps = 0, Calculations = 0, Refusals = 0, RealBoxes = 0, ListChoices = 0;
+    std::array<int, 4> Results{}; // successful runs per mode: flexible/rigid x design/traffic
+};
+
+} // namespace
+
+class MonkeyTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Form1> form;
+    std::mt19937 random;
+    std::vector<Warning> warnings;
+    bool realBox = false;
+    Tally tally;
+
+    int Pick(int size) { return std::uniform_int_distribution<int>(0, size - 1)(random); }
+    bool Chance(double p) { return std::bernoulli_distribution(p)(random); }
+    template <typename T>
+    const T& PickFrom(const std::vector<T>& pool) { return pool[Pick(static_cast<int>(pool.size()))]; }
+
+    QWidget* Control(std::string_view name) { return form->findChild<QWidget*>(Q(name)); }
+
+    QString RandomText() {
+        if (Chance(0.5))
+            return PickFrom(OddTexts);
+        QString text;
+        for (int n = Pick(16); n > 0; --n)
+            text += RandomCharacters[Pick(static_cast<int>(RandomCharacters.size()))];
+        return text;
+    }
+
+    void RecordOrShowWarnings() {
+        form->SetWarningBox([this](std::string_view text, std::string_view title) {
+            warnings.push_back({std::string(text), std::string(title)});
+            if (realBox)
+                ShowWarningBox(form.get(), text, title);
+        });
+    }
+
+    // Closes the real warning box once it is up, the way a user would: OK,
+    // Enter, Escape or the title bar's close box.
+    void DismissWarningBoxWhenShown() {
+        auto* timer = new QTimer(form.get());
+        const int way = Pick(4);
+        connect(timer, &QTimer::timeout, timer, [timer, way] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr)
+                return;
+            switch (way) {
+            case 0: QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton); break;
+            case 1: QTest::keyClick(box, Qt::Key_Return); break;
+            case 2: QTest::keyClick(box, Qt::Key_Escape); break;
+            default: box->close(); break;
+            }
+            timer->deleteLater();
+        });
+        timer->start(1);
+    }
+
+    // The texts and selections as the widgets show them, on a copy of the sheet.
+    DesignSheet AsShown() {
+        DesignSheet shown = form->Sheet();
+        for (const Field& field : Fields)
+            shown.*field.Member = Find<QLineEdit>(*form, field.Name)->text().toStdString();
+        shown.Combo1 = Find<QComboBox>(*form, "Combo1")->currentText().toStdString();
+        for (int i = 0; i < 2; ++i) {
+            shown.Option1[i] = Option(1, i)->isChecked();
+            shown.Option2[i] = Option(2, i)->isChecked();
+        }
+        return shown;
+    }
+
+    QRadioButton* Option(int group, int index) {
+        const QString name = QString("Option%1_%2").arg(group).arg(index);
+        return form->findChild<QRadioButton*>(name);
+    }
+
+    // Presses "Calcular" and checks the outcome against the engine run on
+    // the texts the window showed at that moment.
+    void Calculate() {
+        DesignSheet expected = AsShown();
+        std::vector<Warning> expectedWarnings;
+        viandor::Calculate(expected, [&](std::string_view text, std::string_view title) {
+            expectedWarnings.push_back({std::string(text), std::string(title)});
+        });
+
+        realBox = Chance(0.05);
+        if (realBox)
+            DismissWarningBoxWhenShown();
+        warnings.clear();
+        ClickButton(Find<QPushButton>(*form, "Command1"));
+        if (realBox && !warnings.empty())
+            ++tally.RealBoxes;
+        realBox = false;
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+
+        const DesignSheet& sheet = form->Sheet();
+        QVERIFY(warnings == expectedWarnings);
+        QVERIFY(warnings.size() <= 1);
+        QCOMPARE(sheet.Text6, expected.Text6);
+        QCOMPARE(sheet.Label12, expected.Label12);
+        // The sheet now holds what the widgets showed.
+        for (const Field& field : Fields)
+            QCOMPARE(sheet.*field.Member, expected.*field.Member);
+        QCOMPARE(sheet.Combo1, expected.Combo1);
+
+        ++tally.Calculations;
+        if (!warnings.empty()) {
+            ++tally.Refusals;
+            QCOMPARE(warnings.front().Title, std::string(WarningTitle));
+        } else if (sheet.Option1[0] || sheet.Option1[1]) {
+            ++tally.Results[(sheet.Option1[0] ? 0 : 2) + (sheet.Option2[1] ? 1 : 0)];
+        }
+    }
+
+    void ClickSomewhere() {
+        const ControlSpec& spec = ControlTable[Pick(static_cast<int>(ControlTable.size()))];
+        if (spec.Name == "Command2") // "Salir" would end the run
+            return;
+        if (spec.Name == "Command1")
+            return Calculate();
+        QWidget* widget = Control(spec.Name);
+        const QPoint at(Pick(std::max(1, widget->width())), Pick(std::max(1, widget->height())));
+        QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+    }
+
+    // Types over a field's text like the fixture's Type, but any character:
+    // those beyond ASCII arrive as key events carrying their text.
+    void TypeOver(QWidget* field, const QString& text) {
+        QWidget* target = field;
+        if (auto* combo = qobject_cast<QComboBox*>(field))
+            target = combo->lineEdit();
+        QTest::mouseClick(target, Qt::LeftButton);
+        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty())
+            QTest::keyClick(target, Qt::Key_Delete);
+        for (QChar c : text) {
+            if (c.unicode() < 128)
+                QTest::keyClick(target, c.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+
+    // A user filling in a whole design that passes every check of the mode
+    // shown; ranges of Text5 and Text7 depend on it.
+    void TypeAPassingDesign() {
+        const bool rigid = Option(1, 1)->isChecked();
+        const bool traffic = Option(2, 1)->isChecked();
+        const auto& row = ReliabilityTable[Pick(static_cast<int>(ReliabilityTable.size()))];
+        TypeOver(Find(*form, "Combo1"), Q(row.Label));
+        const std::vector<QString> analysis =
+            traffic ? (rigid ? std::vector<QString>{"5", "10", "14"} : std::vector<QString>{"1", "5", "9"})
+                    : (rigid ? std::vector<QString>{"50000", "5100000", "1000000000"}
+                             : std::vector<QString>{"50000", "5000000", "50000000"});
+        const std::pair<const char*, std::vector<QString>> values[] = {
+            {"Text2", {"0.2", "0.35", "0.6"}},
+            {"Text3", {"4.2", "4.5"}},
+            {"Text4", {"2.5", "4.0"}},
+            {"Text5", rigid ? std::vector<QString>{"10", "72", "800"} : std::vector<QString>{"1000", "5000", "40000"}},
+            {"Text1", {"3000000", "5000000", "7000000"}},
+            {"Text8", {"500", "650", "1200"}},
+            {"Text9", {"2.2", "3.2", "4.5"}},
+            {"Text10", {"0.6", "1.0", "1.3"}},
+            {"Text7", analysis},
+        };
+        for (const auto& [name, pool] : values) {
+            auto* box = Find<QLineEdit>(*form, name);
+            if (box->isEnabled())
+                TypeOver(box, PickFrom(pool));
+        }
+    }
+
+    void TypeIntoAField() {
+        const int field = Pick(static_cast<int>(std::size(Fields)) + 1);
+        if (field == static_cast<int>(std::size(Fields))) {
+            const auto& row = ReliabilityTable[Pick(static_cast<int>(ReliabilityTable.size()))];
+            TypeOver(Find(*form, "Combo1"), Chance(0.7) ? Q(row.Label) : RandomText());
+            return;
+        }
+        TypeOver(Find(*form, Fields[field].Name),
+                 Chance(0.75) ? PickFrom(Fields[field].Values) : RandomText());
+    }
+
+    void PressAKey() {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
+        const Qt::Key key = Keys[Pick(static_cast<int>(std::size(Keys)))];
+        const Qt::KeyboardModifiers modifiers =
+            Chance(0.1) ? Qt::ControlModifier : Chance(0.1) ? Qt::ShiftModifier : Qt::NoModifier;
+        QTest::keyClick(target, key, modifiers);
+    }
+
+    void OpenTheReliabilityList() {
+        auto* combo = Find<QComboBox>(*form, "Combo1");
+        // The arrow at the right end of the box.
+        QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 5, combo->height() / 2));
+    }
+
+    // While the list is open, the monkey works on it.
+    void WorkTheOpenList() {
+        QAbstractItemView* view = Find<QComboBox>(*form, "Combo1")->view();
+        switch (Pick(3)) {
+        case 0: {
+            const QModelIndex index = view->model()->index(Pick(view->model()->rowCount()), 0);
+            view->scrollTo(index);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+            ++tally.ListChoices;
+            break;
+        }
+        case 1:
+            QTest::keyClick(view, Chance(0.5) ? Qt::Key_Down : Qt::Key_Up);
+            break;
+        default:
+            QTest::keyClick(view, Chance(0.5) ? Qt::Key_Escape : Qt::Key_Return);
+            break;
+        }
+    }
+
+    // Everything the window draws from the sheet equals the sheet.
+    void CheckWidgetsShowTheSheet() {
+        const DesignSheet& sheet = form->Sheet();
+        QVERIFY(form->isVisible());
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(Option(1, i)->isChecked(), sheet.Option1[i]);
+            QCOMPARE(Option(2, i)->isChecked(), sheet.Option2[i]);
+        }
+        const std::pair<const char*, const std::string&> captions[] = {
+            {"Frame4", sheet.View.Frame4}, {"Label4", sheet.View.Label4}, {"Label5", sheet.View.Label5},
+            {"Label6", sheet.View.Label6}, {"Label7", sheet.View.Label7}, {"Frame6", sheet.View.Frame6},
+            {"Option2_0", sheet.View.Option2[0]}, {"Option2_1", sheet.View.Option2[1]},
+        };
+        for (const auto& [name, caption] : captions)
+            QCOMPARE(CaptionOf(Find(*form, name)), Q(caption));
+        const std::pair<const char*, const FieldState&> rigidInputs[] = {
+            {"Text1", sheet.View.Text1}, {"Text8", sheet.View.Text8},
+            {"Text9", sheet.View.Text9}, {"Text10", sheet.View.Text10},
+        };
+        for (const auto& [name, state] : rigidInputs) {
+            auto* box = Find<QLineEdit>(*form, name);
+            QCOMPARE(box->isEnabled(), state.Enabled);
+            QCOMPARE(box->focusPolicy() == Qt::StrongFocus, state.TabStop);
+            const QPalette::ColorRole role =
+                state.BackColor == SystemColor::ButtonFace ? QPalette::Button : QPalette::Base;
+            QCOMPARE(box->palette().color(QPalette::Base), QGuiApplication::palette().color(role));
+        }
+        auto* result = Find<QLineEdit>(*form, "Text6");
+        QCOMPARE(result->text(), Q(sheet.Text6));
+        QVERIFY(!result->isEnabled());
+        QVERIFY2(IsResultText(result->text(), Q(sheet.DecimalMark)), qPrintable(result->text()));
+        QCOMPARE(Find<QLabel>(*form, "Label12")->text(), Q(sheet.Label12));
+        auto* combo = Find<QComboBox>(*form, "Combo1");
+        QCOMPARE(combo->count(), static_cast<int>(sheet.View.Combo1.size()));
+        for (int i = 0; i < combo->count(); ++i)
+            QCOMPARE(combo->itemText(i), Q(sheet.View.Combo1[i]));
+    }
+
+private slots:
+    void initTestCase() {
+        UseLayoutLook();
+        // The offscreen platform says so at every list it opens; thousands of
+        // times would bury anything worth reading.
+        static QtMessageHandler next = nullptr;
+        next = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context,
+                                         const QString& message) {
+            if (!message.startsWith("This plugin does not support"))
+                next(type, context, message);
+        });
+    }
+
+    void randomGesturesKeepTheWindowAndTheSheetEqual() {
+        const unsigned seed = qEnvironmentVariableIsSet("VIANDOR_MONKEY_SEED")
+                                  ? qEnvironmentVariableIntValue("VIANDOR_MONKEY_SEED")
+                                  : 1993u;
+        const int steps = qEnvironmentVariableIsSet("VIANDOR_MONKEY_STEPS")
+                              ? qEnvironmentVariableIntValue("VIANDOR_MONKEY_STEPS")
+                              : 4000;
+        random.seed(seed);
+        form = OpenForm1();
+        QVERIFY(form);
+        RecordOrShowWarnings();
+
+        for (tally.Steps = 0; tally.Steps < steps; ++tally.Steps) {
+            if (QApplication::activePopupWidget() != nullptr) {
+                WorkTheOpenList();
+            } else {
+                switch (Pick(12)) {
+                case 0: case 1: case 2: ClickSomewhere(); break;
+                case 3: case 4: case 5: TypeIntoAField(); break;
+                case 6: case 7: PressAKey(); break;
+                case 8: OpenTheReliabilityList(); break;
+                case 9: TypeAPassingDesign(); break;
+                default: Calculate(); break;
+                }
+            }
+            if (QTest::currentTestFailed()) {
+                qWarning("seed %u, step %d", seed, tally.Steps);
+                return;
+            }
+            CheckWidgetsShowTheSheet();
+            if (QTest::currentTestFailed()) {
+                qWarning("seed %u, step %d", seed, tally.Steps);
+                return;
+            }
+        }
+        qInfo("%d steps: %d calculations, %d refusals (%d through the real box), %d list choices; "
+              "results flexible design %d, flexible traffic %d, rigid design %d, rigid traffic %d",
+              tally.Steps, tally.Calculations, tally.Refusals, tally.RealBoxes, tally.ListChoices,
+              tally.Results[0], tally.Results[1], tally.Results[2], tally.Results[3]);
+        // The monkey reached every mode with a result, refusals and the real box.
+        if (steps >= 4000) {
+            for (int results : tally.Results)
+                QVERIFY(results > 0);
+            QVERIFY(tally.Refusals > 0);
+            QVERIFY(tally.RealBoxes > 0);
+            QVERIFY(tally.ListChoices > 0);
+        }
+    }
+};
+
+QTEST_MAIN(MonkeyTest)
+#include "monkey_test.moc"
