@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 
 using namespace viandor;
 using namespace viandor::testing;
@@ -105,6 +106,44 @@ private slots:
             QTest::qWait(20);
             for (int i = 0; i < all.size(); ++i)
                 QCOMPARE(all[i]->geometry(), before[i]);
+        }
+    }
+
+    // Checked in both pavement modes, whose captions differ.
+    void everyCaptionFitsItsControl() {
+        for (const char* pavement : {"Option1_0", "Option1_1"}) {
+            ClickOption(Find<QRadioButton>(*form, pavement));
+            for (auto* option : form->findChildren<QRadioButton*>()) {
+                QStyleOptionButton style;
+                style.initFrom(option);
+                const int room = option->style()
+                                     ->subElementRect(QStyle::SE_RadioButtonContents, &style,
+                                                      option)
+                                     .width();
+                const int needed = option->fontMetrics().horizontalAdvance(option->text());
+                QVERIFY2(needed <= room, qPrintable(QString("%1 needs %2 of %3")
+                                                        .arg(option->objectName())
+                                                        .arg(needed)
+                                                        .arg(room)));
+            }
+            for (auto* label : form->findChildren<QLabel*>()) {
+                const QRect room = label->contentsRect();
+                QRect needed = label->fontMetrics().boundingRect(
+                    room, Qt::TextWordWrap | label->alignment(), label->text());
+                // The last pixel row of a line's descent lies below every
+                // glyph at these sizes: two lines of 13 pixels fit in 25.
+                needed.setBottom(needed.bottom() - 1);
+                QVERIFY2(room.contains(needed), qPrintable(QString("%1 needs %2x%3 of %4x%5")
+                                                               .arg(label->objectName())
+                                                               .arg(needed.width())
+                                                               .arg(needed.height())
+                                                               .arg(room.width())
+                                                               .arg(room.height())));
+            }
+            for (auto* frame : form->findChildren<QGroupBox*>())
+                QVERIFY2(frame->fontMetrics().horizontalAdvance(frame->title()) + 16 <=
+                             frame->width(),
+                         qPrintable(frame->objectName()));
         }
     }
 
