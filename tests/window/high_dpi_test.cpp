@@ -1,4 +1,4 @@
-// Form1 on a high-DPI screen (run with QT_SCALE_FACTOR=2): every control's
+// Form1 on a high-DPI screen (run with QT_SCALE_FACTOR=2, and at 1): every control's
 // place and size in device pixels is the layout table's twips times the
 // factor, the window is painted at that size, no two controls of a container
 // overlap (but for the one overlap the layout draws on purpose), and no
@@ -228,19 +228,13 @@ private slots:
         ClickOption(form->findChild<QRadioButton*>(analysis));
         QVERIFY(form->findChild<QRadioButton*>(pavement)->isChecked());
         QVERIFY(form->findChild<QRadioButton*>(analysis)->isChecked());
-        QStringList cut, descenders;
-        for (const ControlSpec& spec : ControlTable) {
-            const QString why = CutCaption(Control(spec.Name));
-            if (why.isEmpty())
-                continue;
-            const bool twoLineRigidCaption = spec.Container == "Frame7" && spec.Name.starts_with("Label");
-            (twoLineRigidCaption ? descenders : cut) << Q(spec.Name) + ": " + why;
-        }
+        // Frame7's two-line captions are the tightest: 25 pixels for two lines,
+        // descenders of "(psi)" and "(J)" included.
+        QStringList cut;
+        for (const ControlSpec& spec : ControlTable)
+            if (const QString why = CutCaption(Control(spec.Name)); !why.isEmpty())
+                cut << Q(spec.Name) + ": " + why;
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join("\n")));
-        if (factor == 2)
-            QEXPECT_FAIL("", "Frame7's two-line captions are 25 pixels tall; at factor 2 their second "
-                             "line's descenders need one device-pixel row more", Continue);
-        QVERIFY2(descenders.isEmpty(), qPrintable(descenders.join("\n")));
     }
 
     // The longest results and observations the engine writes fit the result
