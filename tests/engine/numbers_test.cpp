@@ -1,6 +1,7 @@
 #include "engine/numbers.h"
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -9,18 +10,24 @@
 namespace viandor {
 namespace {
 
-TEST(ReliabilityTable, EveryLabelCarriesItsOwnDeviate) {
-    // The label's "Zr=-x.xxx" and the row's deviate must agree; a typo in
-    // either would silently change every design at that level.
-    for (const ReliabilityRow& row : ReliabilityTable) {
-        const std::string label(row.Label);
-        const auto at = label.find("Zr=-");
-        ASSERT_NE(at, std::string::npos) << label;
-        EXPECT_EQ(-ReadNumber(label.substr(at + 4)), row.Zr) << label;
-        EXPECT_EQ(LookupReliability(label), row.Zr) << label;
+TEST(ReliabilityTable, HoldsTheEighteenLevelsInListOrder) {
+    const struct {
+        const char* Label;
+        double Zr;
+    } expected[] = {
+        {"50 %  Zr=-0.000", 0.000},    {"60 %  Zr=-0.253", -0.253},   {"70 %  Zr=-0.524", -0.524},
+        {"75 %  Zr=-0.674", -0.674},   {"80 %  Zr=-0.841", -0.841},   {"85 %  Zr=-1.037", -1.037},
+        {"90 %  Zr=-1.282", -1.282},   {"91 %  Zr=-1.340", -1.340},   {"92 %  Zr=-1.405", -1.405},
+        {"93 %  Zr=-1.476", -1.476},   {"94 %  Zr=-1.555", -1.555},   {"95 %  Zr=-1.645", -1.645},
+        {"96 %  Zr=-1.751", -1.751},   {"97 %  Zr=-1.881", -1.881},   {"98 %  Zr=-2.054", -2.054},
+        {"99 %  Zr=-2.327", -2.327},   {"99.9 %  Zr=-3.090", -3.090}, {"99.99 %  Zr=-3.750", -3.750},
+    };
+    ASSERT_EQ(std::size(expected), ReliabilityTable.size());
+    for (std::size_t i = 0; i < ReliabilityTable.size(); ++i) {
+        EXPECT_EQ(ReliabilityTable[i].Label, expected[i].Label) << i;
+        EXPECT_EQ(ReliabilityTable[i].Zr, expected[i].Zr) << i;
+        EXPECT_EQ(LookupReliability(expected[i].Label), expected[i].Zr) << i;
     }
-    EXPECT_EQ(ReliabilityTable.front().Label, "50 %  Zr=-0.000");
-    EXPECT_EQ(ReliabilityTable.back().Label, "99.99 %  Zr=-3.750");
 }
 
 TEST(ReliabilityTable, LookupIsExact) {
@@ -117,12 +124,11 @@ TEST(FormatNumber, WritesTheRegionalMark) {
 }
 
 TEST(Log10, IsTheQuotientOfNaturalLogarithms) {
-    for (double x : {2.0, 3.0, 5000.0, 40000.0, 1.85185185185185, 6.0, 1e-5}) {
-        EXPECT_EQ(Log10(x), std::log(x) / std::log(10.0)) << x;
-    }
-    // The quotient is not the native logarithm in the last bit: 1000 gives
-    // 2.9999999999999996, not 3.
-    EXPECT_NE(Log10(1000.0), std::log10(1000.0));
+    // The quotient misses the native logarithm in the last bit here; the
+    // searches' stopping trials depend on such bits.
+    EXPECT_EQ(Log10(1000.0), 2.9999999999999996);
+    EXPECT_EQ(std::log10(1000.0), 3.0);
+    EXPECT_EQ(Log10(10.0), 1.0);
 }
 
 TEST(IntegerPart, IsTheFloor) {
