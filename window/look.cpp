@@ -1,5 +1,7 @@
 #include "window/look.h"
 
+#include "window/control_table.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QPainter>
@@ -90,6 +92,13 @@ void UseLayoutLook() {
     QFont::insertSubstitutions(family, {QStringLiteral("Liberation Sans"),
                                         QStringLiteral("Arimo"),
                                         QStringLiteral("DejaVu Sans")});
+    // The layout's font is the program's default too: every widget starts
+    // from the application font before it takes its window's, and a text
+    // box lays out its (empty) text at once, which would load the desktop's
+    // font (DejaVu Sans) only to drop it. The warning box shows it as well.
+    QFont font(family);
+    font.setPointSizeF(DefaultPointSize);
+    QApplication::setFont(font);
     if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows")))
         QApplication::setStyle(new LayoutStyle(classic));
 }

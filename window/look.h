@@ -11,8 +11,8 @@ namespace viandor {
 
 inline constexpr const char* LayoutFontFamily = "MS Sans Serif";
 
-// Maps the layout's font to its substitutes (first available wins) and sets
-// the application's style. Call once after creating the QApplication and
+// Maps the layout's font to its substitutes (first available wins), makes it
+// the application's font and sets the application's style. Call once after creating the QApplication and
 // before creating Form1; affects the whole process.
 void UseLayoutLook();
 

@@ -6,11 +6,11 @@
 #include "window/look.h"
 #include "window/modes.h"
 #include "window/warning_box.h"
+#include "window/window_icon.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -74,9 +74,7 @@ Form1::Form1(QWidget* parent)
                           Qt::WindowCloseButtonHint) {
     setObjectName(Text(FormName));
     setWindowTitle(Text(FormCaption));
-    QIcon icon(QStringLiteral(":/viandor/viandor.png"));
-    icon.addFile(QStringLiteral(":/viandor/viandor-64.png"));
-    setWindowIcon(icon);
+    setWindowIcon(WindowIcon());
 
     QFont formFont(QString::fromLatin1(LayoutFontFamily));
     formFont.setPointSizeF(DefaultPointSize);
