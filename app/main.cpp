@@ -31,6 +31,9 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication application(argc, argv);
+    // The id of the launcher entry (packaging/io.github.viandor.Viandor.desktop):
+    // Wayland desktops match the window to its menu entry and icon by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.viandor.Viandor"));
     viandor::UseLayoutLook();
     viandor::Form1 window;
     window.show();

@@ -9,6 +9,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.viandor.Viandor"));
     viandor::UseLayoutLook();
     viandor::Form1 window;
     window.show();
