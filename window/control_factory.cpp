@@ -50,6 +50,9 @@ QWidget* MakeCombo(const ControlSpec& spec, QWidget* container) {
     combo->setEditable(true);
     // Typed texts stay texts: they are never added to the reliability list.
     combo->setInsertPolicy(QComboBox::NoInsert);
+    // Nor are they completed to a label: "95" must stay "95" and be refused,
+    // since the reliability is looked up by the exact text.
+    combo->setCompleter(nullptr);
     combo->setEditText(Text(spec.Text));
     return combo;
 }

@@ -6,6 +6,7 @@
 
 #include "window/look.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -231,6 +232,59 @@ private slots:
         Type(Find(*form, "Text4"), "2.3");
         Type(Find(*form, "Text5"), "5000");
         Type(Find(*form, "Text7"), "5");
+        Calculate();
+        QVERIFY(warnings.empty());
+        QCOMPARE(Result(), QString("5.18E+06"));
+    }
+
+    // The reliability is looked up by the exact text in the combo: a typed
+    // beginning of a label is not completed to it, nor a trailing blank dropped.
+    void aTypedReliabilityIsTakenAsTyped_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("95") << "95" << false;
+        QTest::newRow("95 %") << "95 %" << false;
+        QTest::newRow("a label and a blank") << "90 %  Zr=-1.282 " << false;
+        QTest::newRow("a whole label") << "90 %  Zr=-1.282" << true;
+    }
+    void aTypedReliabilityIsTakenAsTyped() {
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
+        InjectWarningBox();
+        TypeFlexibleTrafficDesign();
+        auto* combo = Find<QComboBox>(*form, "Combo1");
+        Type(combo, typed);
+        // Leaving the combo for the button must not complete the text either.
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Tab);
+        QCOMPARE(combo->currentText(), typed);
+        Calculate();
+        QCOMPARE(QString::fromStdString(form->Sheet().Combo1), typed);
+        if (accepted) {
+            QVERIFY(warnings.empty());
+            QCOMPARE(Result(), QString("6.94E+06"));
+        } else {
+            QCOMPARE(warnings.size(), std::size_t(1));
+            QCOMPARE(QString::fromStdString(warnings[0].Text), ReliabilityMessage);
+            QCOMPARE(Result(), QString());
+        }
+    }
+
+    void aReliabilityClickedInTheOpenListIsTaken() {
+        InjectWarningBox();
+        TypeFlexibleTrafficDesign();
+        auto* combo = Find<QComboBox>(*form, "Combo1");
+        Type(combo, "95");
+        // The arrow at the right end of the box opens the list.
+        QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 5, combo->height() / 2));
+        QAbstractItemView* view = combo->view();
+        QTRY_VERIFY(view->isVisible());
+        // A release this soon after opening would count as the opening click's.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        const QModelIndex row = view->model()->index(11, 0); // 95 %
+        view->scrollTo(row);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(row).center());
+        QTRY_VERIFY(!view->isVisible());
+        QCOMPARE(combo->currentText(), QString("95 %  Zr=-1.645"));
         Calculate();
         QVERIFY(warnings.empty());
         QCOMPARE(Result(), QString("5.18E+06"));
