@@ -1,12 +1,10 @@
 // Viandor: opens the design window and runs until it is closed.
 
-#include "window/look.h"
-#include "window/main_window.h"
-
-#include <QApplication>
+#include "window/program.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 
 namespace {
 
@@ -30,12 +28,5 @@ int main(int argc, char* argv[]) {
                    stderr);
         return 1;
     }
-    QApplication application(argc, argv);
-    // The id of the launcher entry (packaging/io.github.viandor.Viandor.desktop):
-    // Wayland desktops match the window to its menu entry and icon by it.
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.viandor.Viandor"));
-    viandor::UseLayoutLook();
-    viandor::Form1 window;
-    window.show();
-    return application.exec();
+    return viandor::RunProgram(argc, argv);
 }

@@ -1,0 +1,27 @@
+#include "window/program.h"
+
+#include "window/look.h"
+#include "window/main_window.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace viandor {
+
+int RunProgram(int argc, char* argv[], RunUntil until) {
+    QApplication application(argc, argv);
+    // The id of the launcher entry (packaging/io.github.viandor.Viandor.desktop):
+    // Wayland desktops match the window to its menu entry and icon by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.viandor.Viandor"));
+    UseLayoutLook();
+    Form1 window;
+    window.show();
+    if (until == RunUntil::WindowShown)
+        QTimer::singleShot(0, &application, [&application] {
+            QApplication::processEvents();
+            application.quit();
+        });
+    return QApplication::exec();
+}
+
+} // namespace viandor
