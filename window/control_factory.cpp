@@ -29,23 +29,23 @@ void SetAllGroups(QPalette& palette, QPalette::ColorRole role, const QColor& col
         palette.setColor(group, role, color);
 }
 
-QWidget* MakeLabel(const ControlSpec& spec, QWidget* container) {
-    auto* label = new QLabel(Text(spec.Text), container);
+QWidget* MakeLabel(const ControlRow& row, QWidget* container) {
+    auto* label = new QLabel(Text(row.Text), container);
     // Labels draw their text from the top and wrap it at their width, so the
     // two-line captions of the rigid inputs fit their 25-pixel boxes.
-    label->setAlignment(HorizontalAlignment(spec.Align) | Qt::AlignTop);
+    label->setAlignment(HorizontalAlignment(row.Align) | Qt::AlignTop);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
     return label;
 }
 
-QWidget* MakeTextBox(const ControlSpec& spec, QWidget* container) {
+QWidget* MakeTextBox(const ControlRow& row, QWidget* container) {
     auto* box = new QLineEdit(container);
-    box->setAlignment(HorizontalAlignment(spec.Align) | Qt::AlignVCenter);
+    box->setAlignment(HorizontalAlignment(row.Align) | Qt::AlignVCenter);
     return box;
 }
 
-QWidget* MakeCombo(const ControlSpec& spec, QWidget* container) {
+QWidget* MakeCombo(const ControlRow& row, QWidget* container) {
     auto* combo = new QComboBox(container);
     combo->setEditable(true);
     // Typed texts stay texts: they are never added to the reliability list.
@@ -53,19 +53,19 @@ QWidget* MakeCombo(const ControlSpec& spec, QWidget* container) {
     // Nor are they completed to a label: "95" must stay "95" and be refused,
     // since the reliability is looked up by the exact text.
     combo->setCompleter(nullptr);
-    combo->setEditText(Text(spec.Text));
+    combo->setEditText(Text(row.Text));
     return combo;
 }
 
-QWidget* MakeWidget(const ControlSpec& spec, QWidget* container) {
-    switch (spec.Kind) {
-    case ControlKind::Label: return MakeLabel(spec, container);
-    case ControlKind::Frame: return new QGroupBox(Text(spec.Text), container);
-    case ControlKind::Option: return new QRadioButton(Text(spec.Text), container);
-    case ControlKind::Combo: return MakeCombo(spec, container);
-    case ControlKind::TextBox: return MakeTextBox(spec, container);
+QWidget* MakeWidget(const ControlRow& row, QWidget* container) {
+    switch (row.Kind) {
+    case ControlKind::Label: return MakeLabel(row, container);
+    case ControlKind::Frame: return new QGroupBox(Text(row.Text), container);
+    case ControlKind::Option: return new QRadioButton(Text(row.Text), container);
+    case ControlKind::Combo: return MakeCombo(row, container);
+    case ControlKind::TextBox: return MakeTextBox(row, container);
     case ControlKind::Button: {
-        auto* button = new QPushButton(Text(spec.Text), container);
+        auto* button = new QPushButton(Text(row.Text), container);
         button->setAutoDefault(false); // neither button answers Enter
         return button;
     }
@@ -73,9 +73,9 @@ QWidget* MakeWidget(const ControlSpec& spec, QWidget* container) {
     return nullptr;
 }
 
-void ApplyLook(const ControlSpec& spec, QWidget* widget) {
+void ApplyLook(const ControlRow& row, QWidget* widget) {
     QPalette palette = widget->palette();
-    switch (spec.Look) {
+    switch (row.Look) {
     case ControlLook::System:
         return;
     case ControlLook::Banner:
@@ -106,22 +106,22 @@ void ApplyLook(const ControlSpec& spec, QWidget* widget) {
 
 } // namespace
 
-QRect TwipsRect(const ControlSpec& spec) {
-    return {TwipsToPixels(spec.Left), TwipsToPixels(spec.Top), TwipsToPixels(spec.Width),
-            TwipsToPixels(spec.Height)};
+QRect TwipsRect(const ControlRow& row) {
+    return {TwipsToPixels(row.Left), TwipsToPixels(row.Top), TwipsToPixels(row.Width),
+            TwipsToPixels(row.Height)};
 }
 
-QWidget* CreateControl(const ControlSpec& spec, QWidget* container) {
-    QWidget* widget = MakeWidget(spec, container);
-    widget->setObjectName(Text(spec.Name));
-    widget->setGeometry(TwipsRect(spec));
-    if (spec.PointSize != DefaultPointSize || spec.Bold) {
+QWidget* CreateControl(const ControlRow& row, QWidget* container) {
+    QWidget* widget = MakeWidget(row, container);
+    widget->setObjectName(Text(row.Name));
+    widget->setGeometry(TwipsRect(row));
+    if (row.PointSize != DefaultPointSize || row.Bold) {
         QFont font = container->font();
-        font.setPointSizeF(spec.PointSize);
-        font.setBold(spec.Bold);
+        font.setPointSizeF(row.PointSize);
+        font.setBold(row.Bold);
         widget->setFont(font);
     }
-    ApplyLook(spec, widget);
+    ApplyLook(row, widget);
     return widget;
 }
 

@@ -17,8 +17,8 @@ constexpr int TwipsToPixels(int twips) {
     return (twips + TwipsPerPixel / 2) / TwipsPerPixel;
 }
 
-QRect TwipsRect(const ControlSpec& spec);
+QRect TwipsRect(const ControlRow& row);
 
-QWidget* CreateControl(const ControlSpec& spec, QWidget* container);
+QWidget* CreateControl(const ControlRow& row, QWidget* container);
 
 } // namespace viandor

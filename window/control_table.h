@@ -23,7 +23,7 @@ enum class ControlLook {
 
 inline constexpr double DefaultPointSize = 8.25; // "MS Sans Serif" 8.25 pt
 
-struct ControlSpec {
+struct ControlRow {
     std::string_view Name;      // the control name, also the widget's objectName
     ControlKind Kind;
     std::string_view Container; // "Form1" or the frame it sits in
@@ -46,12 +46,12 @@ inline constexpr int TwipsPerPixel = 15; // at 96 dots per inch
 inline constexpr std::string_view CreditLine =
     "Diseño de pavimentos AASHTO 1993 - por el equipo de desarrollo de Viandor";
 
-namespace layout_rows {
+namespace layout {
 using K = ControlKind;
 using A = TextAlign;
 using L = ControlLook;
 
-inline constexpr std::array<ControlSpec, 39> ControlTable{{
+inline constexpr std::array<ControlRow, 39> ControlTable{{
     {"Label13", K::Label, "Form1", 120, 120, 7455, 375, 37, "VIANDOR (2.0)", A::Center, 12, true, L::Banner},
     {"Label14", K::Label, "Form1", 120, 600, 7455, 255, 38, CreditLine, A::Center, DefaultPointSize, true, L::Credit},
     {"Frame1", K::Frame, "Form1", 120, 960, 3735, 855, 17, "Tipo de Pavimento"},
@@ -92,8 +92,8 @@ inline constexpr std::array<ControlSpec, 39> ControlTable{{
     {"Command1", K::Button, "Form1", 1320, 6840, 1695, 375, 15, "Calcular"},
     {"Command2", K::Button, "Form1", 4680, 6840, 1695, 375, 16, "Salir"},
 }};
-} // namespace layout_rows
+} // namespace layout
 
-using layout_rows::ControlTable;
+using layout::ControlTable;
 
 } // namespace viandor

@@ -101,9 +101,9 @@ void Form1::SetWarningBox(WarningBox box) {
 
 void Form1::BuildControls() {
     controls.reserve(ControlTable.size());
-    for (const ControlSpec& spec : ControlTable) {
-        QWidget* container = spec.Container == FormName ? this : Control(spec.Container);
-        controls.push_back(CreateControl(spec, container));
+    for (const ControlRow& row : ControlTable) {
+        QWidget* container = row.Container == FormName ? this : Control(row.Container);
+        controls.push_back(CreateControl(row, container));
     }
 
     combo1 = ControlAs<QComboBox>("Combo1");
@@ -132,12 +132,12 @@ void Form1::BuildControls() {
 }
 
 void Form1::SetTabOrder() {
-    std::vector<const ControlSpec*> order;
-    for (const ControlSpec& spec : ControlTable)
-        if (TakesFocus(spec.Kind))
-            order.push_back(&spec);
+    std::vector<const ControlRow*> order;
+    for (const ControlRow& row : ControlTable)
+        if (TakesFocus(row.Kind))
+            order.push_back(&row);
     std::sort(order.begin(), order.end(),
-              [](const ControlSpec* a, const ControlSpec* b) { return a->TabIndex < b->TabIndex; });
+              [](const ControlRow* a, const ControlRow* b) { return a->TabIndex < b->TabIndex; });
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(Control(order[i - 1]->Name), Control(order[i]->Name));
     // Focus starts on the first control that can take it.
@@ -256,12 +256,12 @@ void Form1::RedrawRigidInput(QLineEdit* box, const FieldState& state) {
 
 void Form1::RedrawAccessibleNames() {
     for (std::size_t i = 0; i < ControlTable.size(); ++i) {
-        const ControlSpec& spec = ControlTable[i];
-        if (spec.Buddy.empty())
+        const ControlRow& row = ControlTable[i];
+        if (row.Buddy.empty())
             continue;
-        controls[i]->setAccessibleName(Text(CaptionOf(spec.Buddy)));
-        if (spec.Container != FormName && spec.Container != spec.Buddy)
-            controls[i]->setAccessibleDescription(Text(CaptionOf(spec.Container)));
+        controls[i]->setAccessibleName(Text(CaptionOf(row.Buddy)));
+        if (row.Container != FormName && row.Container != row.Buddy)
+            controls[i]->setAccessibleDescription(Text(CaptionOf(row.Container)));
     }
 }
 
@@ -269,9 +269,9 @@ std::string_view Form1::CaptionOf(std::string_view name) const {
     for (const DynamicCaption& caption : DynamicCaptions)
         if (caption.Name == name)
             return caption.Read(sheet.View);
-    for (const ControlSpec& spec : ControlTable)
-        if (spec.Name == name)
-            return spec.Text;
+    for (const ControlRow& row : ControlTable)
+        if (row.Name == name)
+            return row.Text;
     return {};
 }
 

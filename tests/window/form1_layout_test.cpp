@@ -81,18 +81,18 @@ private slots:
     }
 
     void everyControlSitsWhereTheTableSays() {
-        for (const ControlSpec& spec : ControlTable) {
-            const QString name = QString::fromUtf8(spec.Name.data(), spec.Name.size());
+        for (const ControlRow& row : ControlTable) {
+            const QString name = QString::fromUtf8(row.Name.data(), row.Name.size());
             auto* widget = form->findChild<QWidget*>(name);
             QVERIFY2(widget, qPrintable(name));
-            QCOMPARE(widget->metaObject()->className(), ExpectedClass(spec.Kind));
+            QCOMPARE(widget->metaObject()->className(), ExpectedClass(row.Kind));
             QCOMPARE(widget->parentWidget()->objectName(),
-                     QString::fromUtf8(spec.Container.data(), spec.Container.size()));
+                     QString::fromUtf8(row.Container.data(), row.Container.size()));
             // Every measure of the table is a whole number of pixels.
-            QCOMPARE(widget->geometry(), QRect(spec.Left / 15, spec.Top / 15, spec.Width / 15,
-                                               spec.Height / 15));
-            QCOMPARE(widget->font().pointSizeF(), spec.PointSize);
-            QCOMPARE(widget->font().bold(), spec.Bold);
+            QCOMPARE(widget->geometry(), QRect(row.Left / 15, row.Top / 15, row.Width / 15,
+                                               row.Height / 15));
+            QCOMPARE(widget->font().pointSizeF(), row.PointSize);
+            QCOMPARE(widget->font().bold(), row.Bold);
         }
     }
 

@@ -32,9 +32,9 @@ int Device(int twips, double factor) {
     return static_cast<int>(std::lround(twips * factor / TwipsPerPixel));
 }
 
-QRect DeviceRect(const ControlSpec& spec, double factor) {
-    return {Device(spec.Left, factor), Device(spec.Top, factor), Device(spec.Width, factor),
-            Device(spec.Height, factor)};
+QRect DeviceRect(const ControlRow& row, double factor) {
+    return {Device(row.Left, factor), Device(row.Top, factor), Device(row.Width, factor),
+            Device(row.Height, factor)};
 }
 
 QRect DeviceRect(const QWidget* widget, double ratio) {
@@ -157,11 +157,11 @@ private slots:
     }
 
     void everyControlIsTheTableTimesTheFactor() {
-        for (const ControlSpec& spec : ControlTable) {
-            QWidget* widget = Control(spec.Name);
-            QVERIFY2(widget, spec.Name.data());
+        for (const ControlRow& row : ControlTable) {
+            QWidget* widget = Control(row.Name);
+            QVERIFY2(widget, row.Name.data());
             QCOMPARE(widget->devicePixelRatioF(), factor);
-            QCOMPARE(DeviceRect(widget, factor), DeviceRect(spec, factor));
+            QCOMPARE(DeviceRect(widget, factor), DeviceRect(row, factor));
         }
     }
 
@@ -175,11 +175,11 @@ private slots:
             QColor Fill;
         } banners[] = {{"Label14", Qt::black}, {"Label13", QColor(192, 192, 192)}};
         for (const auto& banner : banners) {
-            const ControlSpec* spec = nullptr;
-            for (const ControlSpec& row : ControlTable)
+            const ControlRow* found = nullptr;
+            for (const ControlRow& row : ControlTable)
                 if (row.Name == banner.Name)
-                    spec = &row;
-            const QRect place = DeviceRect(*spec, factor);
+                    found = &row;
+            const QRect place = DeviceRect(*found, factor);
             // Inside the corners, clear of the border and of the centred text.
             const int inset = static_cast<int>(3 * factor);
             for (const QPoint corner : {place.topLeft() + QPoint(inset, inset),
@@ -194,13 +194,13 @@ private slots:
 
     void noTwoControlsOverlap() {
         const int labelOverlap = Device(15, factor); // Text5 is drawn over Label4's edge
-        for (const ControlSpec& a : ControlTable) {
+        for (const ControlRow& a : ControlTable) {
             const QRect aRect = DeviceRect(Control(a.Name), factor);
             if (a.Container != FormName) {
                 const QRect inside(QPoint(0, 0), DeviceRect(Control(a.Container), factor).size());
                 QVERIFY2(inside.contains(aRect), a.Name.data());
             }
-            for (const ControlSpec& b : ControlTable) {
+            for (const ControlRow& b : ControlTable) {
                 if (&a >= &b || a.Container != b.Container)
                     continue;
                 const QRect common = aRect & DeviceRect(Control(b.Name), factor);
@@ -231,9 +231,9 @@ private slots:
         // Frame7's two-line captions are the tightest: 25 pixels for two lines,
         // descenders of "(psi)" and "(J)" included.
         QStringList cut;
-        for (const ControlSpec& spec : ControlTable)
-            if (const QString why = CutCaption(Control(spec.Name)); !why.isEmpty())
-                cut << Q(spec.Name) + ": " + why;
+        for (const ControlRow& row : ControlTable)
+            if (const QString why = CutCaption(Control(row.Name)); !why.isEmpty())
+                cut << Q(row.Name) + ": " + why;
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join("\n")));
     }
 

@@ -214,12 +214,12 @@ class MonkeyTest : public QObject {
     }
 
     void ClickSomewhere() {
-        const ControlSpec& spec = ControlTable[Pick(static_cast<int>(ControlTable.size()))];
-        if (spec.Name == "Command2") // "Salir" would end the run
+        const ControlRow& row = ControlTable[Pick(static_cast<int>(ControlTable.size()))];
+        if (row.Name == "Command2") // "Salir" would end the run
             return;
-        if (spec.Name == "Command1")
+        if (row.Name == "Command1")
             return Calculate();
-        QWidget* widget = Control(spec.Name);
+        QWidget* widget = Control(row.Name);
         const QPoint at(Pick(std::max(1, widget->width())), Pick(std::max(1, widget->height())));
         QTest::mouseClick(widget, Qt::LeftButton, {}, at);
     }
