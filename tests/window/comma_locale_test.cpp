@@ -1,8 +1,10 @@
 // Form1 under a regional setting whose decimal mark is a comma (run with
-// LC_ALL=es_CO.UTF-8), seen from the fields' side: typed numbers are read with
-// "." alone, so "4.5" is four and a half and "4,5" is four; a result shown
-// with the comma and typed back reads only up to the comma; and the texts the
-// program writes itself ("5.00 mín.", the reliability labels) keep their point.
+// LC_ALL=es_CO.UTF-8): results are written with the comma, while typed
+// numbers are still read with "." alone, although QApplication has switched
+// the C library to that locale. So "4.5" is four and a half and "4,5" is
+// four; a result shown with the comma and typed back reads only up to the
+// comma; and the texts the program writes itself ("5.00 mín.", the
+// reliability labels) keep their point.
 
 #include "form_fixture.h"
 
@@ -22,13 +24,13 @@ using namespace viandor::testing;
 
 namespace {
 
-const std::string ServiceabilityMessage =
+const QString ServiceabilityMessage =
     "Revise los valores de serviciabilidad. Rango de la pérdida de serviciabilidad: 0.5 - 3.0";
 const std::string TrafficMessage = "Rango del tránsito (W18): 0.05 - 50 millones (ESAL)";
 
 } // namespace
 
-class CommaReadingTest : public QObject {
+class CommaLocaleTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<Form1> form;
@@ -69,36 +71,52 @@ private slots:
     }
     void cleanup() { form.reset(); }
 
-    // A loss of exactly 0.5 passes only when both values are read with ".".
-    void fieldsAreReadWithThePointOnly_data() {
+    // Each row types a flexible design or traffic run. A loss of exactly 0.5
+    // passes only when both serviceability values are read with ".".
+    void typedRunsUnderTheComma_data() {
+        QTest::addColumn<bool>("traffic");
         QTest::addColumn<QString>("psiInitial");
         QTest::addColumn<QString>("psiFinal");
+        QTest::addColumn<QString>("text7");
         QTest::addColumn<double>("readInitial");
         QTest::addColumn<double>("readFinal");
-        QTest::addColumn<bool>("refused");
-        QTest::newRow("4.5 and 4.0") << "4.5" << "4.0" << 4.5 << 4.0 << false;
-        QTest::newRow("4,5 reads 4") << "4,5" << "4.0" << 4.0 << 4.0 << true;
-        QTest::newRow("4,0 reads 4") << "4.5" << "4,0" << 4.5 << 4.0 << false;
+        QTest::addColumn<QString>("refusal"); // empty: none
+        QTest::addColumn<QString>("result");
+        QTest::newRow("traffic, scientific pattern")
+            << true << "4.2" << "2.3" << "5" << 4.2 << 2.3 << "" << "5,18E+06";
+        QTest::newRow("design, fixed pattern")
+            << false << "4.2" << "2.3" << "5000000" << 4.2 << 2.3 << "" << "4,98";
+        QTest::newRow("4.5 and 4.0")
+            << false << "4.5" << "4.0" << "5000000" << 4.5 << 4.0 << "" << "7,56";
+        QTest::newRow("4,5 reads 4")
+            << false << "4,5" << "4.0" << "5000000" << 4.0 << 4.0 << ServiceabilityMessage << "";
+        QTest::newRow("4,0 reads 4")
+            << false << "4.5" << "4,0" << "5000000" << 4.5 << 4.0 << "" << "7,56";
     }
-    void fieldsAreReadWithThePointOnly() {
+    void typedRunsUnderTheComma() {
+        QFETCH(bool, traffic);
         QFETCH(QString, psiInitial);
         QFETCH(QString, psiFinal);
+        QFETCH(QString, text7);
         QFETCH(double, readInitial);
         QFETCH(double, readFinal);
-        QFETCH(bool, refused);
+        QFETCH(QString, refusal);
+        QFETCH(QString, result);
+        Click(traffic ? "Option2_1" : "Option2_0");
         TypeFlexibleInputs(psiInitial, psiFinal);
-        Type(Find(*form, "Text7"), "5000000");
+        Type(Find(*form, "Text7"), text7);
         Click("Command1");
         QCOMPARE(form->Sheet().PSIi, readInitial);
         QCOMPARE(form->Sheet().PSIf, readFinal);
-        if (refused) {
-            QCOMPARE(warnings, std::vector<std::string>{ServiceabilityMessage});
-            QCOMPARE(Result(), QString());
-        } else {
-            QVERIFY(warnings.empty());
-            QCOMPARE(form->Sheet().W18, 5000000.0);
-            QVERIFY2(Result().contains(',') && !Result().contains('.'), qPrintable(Result()));
+        QCOMPARE(Result(), result);
+        if (!refusal.isEmpty()) {
+            QCOMPARE(warnings, std::vector<std::string>{refusal.toStdString()});
+            return;
         }
+        QVERIFY(warnings.empty());
+        if (!traffic)
+            QCOMPARE(form->Sheet().W18, 5000000.0);
+        QVERIFY2(Result().contains(',') && !Result().contains('.'), qPrintable(Result()));
     }
 
     void aResultTypedBackReadsUpToTheComma() {
@@ -135,5 +153,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CommaReadingTest)
-#include "comma_reading_test.moc"
+QTEST_MAIN(CommaLocaleTest)
+#include "comma_locale_test.moc"
