@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,12 @@ struct SwitchCase {
     bool PavementFirst;
     const Captions* Want;
 };
+
+// Names the case in test output and in the CTest test names, instead of its bytes.
+void PrintTo(const SwitchCase& c, std::ostream* os) {
+    *os << c.Name << " (Option1(" << c.Pavement << "), Option2(" << c.Analysis << "), "
+        << (c.PavementFirst ? "pavement" : "analysis") << " first)";
+}
 
 class ModeSwitch : public testing::TestWithParam<SwitchCase> {};
 
