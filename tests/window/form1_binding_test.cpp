@@ -8,12 +8,14 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTimer>
 
 #include <string>
@@ -334,15 +336,36 @@ private slots:
         QCOMPARE(Observation(), QString());
     }
 
-    // Last: it ends the event loop of the test program itself.
-    void salirEndsTheProgram() {
-        QTimer::singleShot(0, this, [this] { ClickButton(Find<QPushButton>(*form, "Command2")); });
+    // "Salir", or the window closed otherwise, ends the program: the event
+    // loop of the test program itself ends, with status 0.
+    void closingTheWindowEndsTheProgram_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Salir") << "Salir";
+        QTest::newRow("QWidget::close") << "close";
+        // What the close box does: the window system asks the window to close.
+        QTest::newRow("close event from the window system") << "close event";
+    }
+    void closingTheWindowEndsTheProgram() {
+        QFETCH(QString, how);
+        QVERIFY(QGuiApplication::quitOnLastWindowClosed());
+        QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
+        QTimer::singleShot(0, this, [this, how] {
+            if (how == "Salir") {
+                ClickButton(Find<QPushButton>(*form, "Command2"));
+            } else if (how == "close") {
+                form->close();
+            } else {
+                QCloseEvent event;
+                QCoreApplication::sendEvent(form->windowHandle(), &event);
+            }
+        });
         QTimer guard;
         guard.setSingleShot(true);
         connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(2); });
         guard.start(5000);
         QCOMPARE(QApplication::exec(), 0);
         QVERIFY(!form->isVisible());
+        QCOMPARE(lastWindowClosed.count(), 1);
     }
 };
 
