@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -162,12 +163,33 @@ void Form1::ConnectEvents() {
     connect(ControlAs<QPushButton>("Command2"), &QPushButton::clicked, this, &QWidget::close);
 }
 
-void Form1::PlaceInScreenCentre() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect place = rect();
-        place.moveCenter(screen->availableGeometry().center());
-        move(place.topLeft());
+void Form1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (shown)
+        return;
+    shown = true;
+    awaitingFrame = frameGeometry() == geometry();
+    PlaceInScreenCentre();
+}
+
+void Form1::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // A window manager frames the window only after it is shown, and moves
+    // it by the frame's margins: centre it again, once, on its frame.
+    if (awaitingFrame && frameGeometry() != geometry()) {
+        awaitingFrame = false;
+        PlaceInScreenCentre();
     }
+}
+
+void Form1::PlaceInScreenCentre() {
+    const QScreen* screen = isVisible() ? this->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    // move() places the frame; before there is one, the frame is the client area.
+    QRect place = frameGeometry();
+    place.moveCenter(screen->availableGeometry().center());
+    move(place.topLeft());
 }
 
 void Form1::CollectInputs() {

@@ -34,6 +34,10 @@ public:
     // Replaces the modal box through which refusals are shown (tests do).
     void SetWarningBox(WarningBox box);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
 private:
     struct BoundText {
         QLineEdit* Box;
@@ -74,6 +78,8 @@ private:
     QRadioButton* option2[2] = {};
     QLineEdit* text6 = nullptr;
     QLabel* label12 = nullptr;
+    bool shown = false;
+    bool awaitingFrame = false; // shown, but no window manager's frame seen yet
 };
 
 } // namespace viandor

@@ -72,7 +72,7 @@ private slots:
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-        // Centred before the frame is known: off by the frame's margins at most.
+        // Centred on its frame (offscreen there is none): off by rounding at most.
         const QPoint screenCentre = form->screen()->availableGeometry().center();
         const QPoint offset = form->frameGeometry().center() - screenCentre;
         QVERIFY2(offset.manhattanLength() <= 4, qPrintable(QString("off by %1,%2")

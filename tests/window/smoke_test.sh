@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the built program under a real X server: a window titled "Viandor"
-# must open, and a click on "Salir" must end the program with status 0.
+# must open in the centre of the screen, and a click on "Salir" must end the
+# program with status 0.
 #   smoke_test.sh PROGRAM
 set -euo pipefail
 program=$1
@@ -21,6 +22,12 @@ name=$(xdotool getwindowname "$window")
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" -eq 515 ] && [ "$HEIGHT" -eq 491 ] || { echo "window is ${WIDTH}x${HEIGHT}" >&2; exit 1; }
 echo "window $window '$name' ${WIDTH}x${HEIGHT} at $X,$Y"
+# Centred on the 1024 x 768 screen (no window manager here, so no frame).
+dx=$(( X + WIDTH / 2 - 512 )); dy=$(( Y + HEIGHT / 2 - 384 ))
+if [ "${dx#-}" -gt 2 ] || [ "${dy#-}" -gt 2 ]; then
+  echo "window centre is off the screen centre by $dx,$dy" >&2
+  exit 1
+fi
 
 # "Salir" (Command2): 4680, 6840 twips, 1695 x 375, i.e. its centre at 368, 468.
 sleep 0.3
