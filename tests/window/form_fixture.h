@@ -38,7 +38,8 @@ inline void ClickButton(QAbstractButton* button) {
 }
 
 // Clicks into a text box (or the combo's text), selects what is there and
-// types over it.
+// types over it. Characters beyond ASCII arrive as key events carrying their
+// text, as an input method delivers them.
 inline void Type(QWidget* field, const QString& text) {
     QWidget* target = field;
     if (auto* combo = qobject_cast<QComboBox*>(field))
@@ -47,8 +48,12 @@ inline void Type(QWidget* field, const QString& text) {
     QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
     if (text.isEmpty())
         QTest::keyClick(target, Qt::Key_Delete);
-    else
-        QTest::keyClicks(target, text);
+    for (QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(target, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 
 } // namespace viandor::testing

@@ -164,31 +164,13 @@ class MonkeyTest : public QObject {
         QTest::mouseClick(widget, Qt::LeftButton, {}, at);
     }
 
-    // Types over a field's text like the fixture's Type, but any character:
-    // those beyond ASCII arrive as key events carrying their text.
-    void TypeOver(QWidget* field, const QString& text) {
-        QWidget* target = field;
-        if (auto* combo = qobject_cast<QComboBox*>(field))
-            target = combo->lineEdit();
-        QTest::mouseClick(target, Qt::LeftButton);
-        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty())
-            QTest::keyClick(target, Qt::Key_Delete);
-        for (QChar c : text) {
-            if (c.unicode() < 128)
-                QTest::keyClick(target, c.toLatin1());
-            else
-                QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
-
     // A user filling in a whole design that passes every check of the mode
     // shown; ranges of Text5 and Text7 depend on it.
     void TypeAPassingDesign() {
         const bool rigid = Option(1, 1)->isChecked();
         const bool traffic = Option(2, 1)->isChecked();
         const auto& row = ReliabilityTable[Pick(static_cast<int>(ReliabilityTable.size()))];
-        TypeOver(Find(*form, "Combo1"), Q(row.Label));
+        Type(Find(*form, "Combo1"), Q(row.Label));
         const std::vector<QString> analysis =
             traffic ? (rigid ? std::vector<QString>{"5", "10", "14"} : std::vector<QString>{"1", "5", "9"})
                     : (rigid ? std::vector<QString>{"50000", "5100000", "1000000000"}
@@ -207,7 +189,7 @@ class MonkeyTest : public QObject {
         for (const auto& [name, pool] : values) {
             auto* box = Find<QLineEdit>(*form, name);
             if (box->isEnabled())
-                TypeOver(box, PickFrom(pool));
+                Type(box, PickFrom(pool));
         }
     }
 
@@ -215,10 +197,10 @@ class MonkeyTest : public QObject {
         const int field = Pick(static_cast<int>(std::size(Fields)) + 1);
         if (field == static_cast<int>(std::size(Fields))) {
             const auto& row = ReliabilityTable[Pick(static_cast<int>(ReliabilityTable.size()))];
-            TypeOver(Find(*form, "Combo1"), Chance(0.7) ? Q(row.Label) : RandomText());
+            Type(Find(*form, "Combo1"), Chance(0.7) ? Q(row.Label) : RandomText());
             return;
         }
-        TypeOver(Find(*form, Fields[field].Name),
+        Type(Find(*form, Fields[field].Name),
                  Chance(0.75) ? PickFrom(Fields[field].Values) : RandomText());
     }
 
