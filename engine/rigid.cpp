@@ -134,23 +134,20 @@ std::optional<double> RigidD(DesignSheet& sheet, double W18) {
     // and this loop does not move.
     double next = sheet.D + 0.1;
     double nextW = RigidW18(sheet, next);
-    while (nextW < sheet.W && sheet.Trials < MaxThicknessTrials) {
+    const auto step = [&] {
         sheet.D = next;
         sheet.W = nextW;
         ++sheet.Trials;
         next = sheet.D + 0.1;
         nextW = RigidW18(sheet, next);
-    }
+    };
+    while (nextW < sheet.W && sheet.Trials < MaxThicknessTrials) step();
 
     // From the minimum on, the first grid thickness whose traffic reaches
     // W18 (both cut to whole numbers).
     while (IntegerPart(sheet.W) < target) {
         if (!std::isfinite(sheet.W) || sheet.Trials >= MaxThicknessTrials) return std::nullopt;
-        sheet.D = next;
-        sheet.W = nextW;
-        ++sheet.Trials;
-        next = sheet.D + 0.1;
-        nextW = RigidW18(sheet, next);
+        step();
     }
     if (!std::isfinite(sheet.W)) return std::nullopt;
     return RoundUpToHalfInch(sheet.D);
