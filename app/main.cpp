@@ -8,8 +8,18 @@
 
 namespace {
 
-// Without any display Qt would abort with a core dump; say why instead.
+// On X11 and Wayland systems the display is named by the environment, and
+// without any Qt would abort with a core dump; say why instead. Windows and
+// macOS always have their desktop.
+#if defined(__unix__) && !defined(__APPLE__)
+constexpr bool DisplayFromEnvironment = true;
+#else
+constexpr bool DisplayFromEnvironment = false;
+#endif
+
 bool HasDisplay() {
+    if (!DisplayFromEnvironment)
+        return true;
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         const char* value = std::getenv(name);
         if (value != nullptr && *value != '\0')

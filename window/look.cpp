@@ -89,9 +89,17 @@ public:
 void UseLayoutLook() {
     const QString family = QString::fromLatin1(LayoutFontFamily);
     QFont::removeSubstitutions(family);
+#ifdef _WIN32
+    // Only a Windows without it (Wine) needs a stand-in: Arial's metrics,
+    // as on Linux, before Tahoma, which cuts "Pavimento flexible".
+    QFont::insertSubstitutions(family, {QStringLiteral("Arial"),
+                                        QStringLiteral("Liberation Sans"),
+                                        QStringLiteral("Tahoma")});
+#else
     QFont::insertSubstitutions(family, {QStringLiteral("Liberation Sans"),
                                         QStringLiteral("Arimo"),
                                         QStringLiteral("DejaVu Sans")});
+#endif
     // The layout's font is the program's default too: every widget starts
     // from the application font before it takes its window's, and a text
     // box lays out its (empty) text at once, which would load the desktop's

@@ -9,7 +9,13 @@
 
 namespace viandor {
 
+#ifdef _WIN32
+// Windows has the layout's font as TrueType under its newer name; the old
+// "MS Sans Serif" is a bitmap font there, which Qt does not draw.
+inline constexpr const char* LayoutFontFamily = "Microsoft Sans Serif";
+#else
 inline constexpr const char* LayoutFontFamily = "MS Sans Serif";
+#endif
 
 // Maps the layout's font to its substitutes (first available wins), makes it
 // the application's font and sets the application's style. Call once after creating the QApplication and

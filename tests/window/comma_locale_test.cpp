@@ -58,6 +58,8 @@ private slots:
     void initTestCase() {
         UseLayoutLook();
         // Both the desktop's mark and the C library's are the comma here.
+        // Qt takes the environment's C locale on Unix only; take it anywhere.
+        std::setlocale(LC_ALL, "");
         QCOMPARE(QLocale::system().decimalPoint(), QString(","));
         QCOMPARE(std::string(std::localeconv()->decimal_point), std::string(","));
     }

@@ -1,0 +1,33 @@
+# The DLLs a Windows build of Viandor loads at run time, gathered beside the
+# programs in the build folder (so the tests run from there) and named for
+# the installers: the compiler's runtime, Qt's libraries and the platform
+# plugins. Nothing else goes in: the icon is compiled in (no image plugins),
+# and the style is Qt's built-in classic one (no style plugin).
+
+# The MinGW-w64 runtime, wherever this compiler keeps it.
+set(VIANDOR_COMPILER_RUNTIME "")
+foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                  OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+  get_filename_component(path "${path}" ABSOLUTE)
+  if(NOT EXISTS "${path}")
+    message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not know where ${dll} is")
+  endif()
+  list(APPEND VIANDOR_COMPILER_RUNTIME "${path}")
+endforeach()
+
+set(runtime_dir ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+set(copies COMMAND ${CMAKE_COMMAND} -E make_directory ${runtime_dir}/platforms
+           COMMAND ${CMAKE_COMMAND} -E copy_if_different ${VIANDOR_COMPILER_RUNTIME} ${runtime_dir})
+if(VIANDOR_WINDOW)
+  # The program needs the real platform; the window tests run offscreen.
+  set(VIANDOR_QT_LIBRARIES Qt6::Core Qt6::Gui Qt6::Widgets)
+  list(APPEND copies
+       COMMAND ${CMAKE_COMMAND} -E copy_if_different
+               $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
+               $<TARGET_FILE:Qt6::Test> ${runtime_dir}
+       COMMAND ${CMAKE_COMMAND} -E copy_if_different
+               $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>
+               $<TARGET_FILE:Qt6::QOffscreenIntegrationPlugin> ${runtime_dir}/platforms)
+endif()
+add_custom_target(windows_runtime ALL ${copies} VERBATIM)
