@@ -17,8 +17,16 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
 endforeach()
 
 set(runtime_dir ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
-set(copies COMMAND ${CMAKE_COMMAND} -E make_directory ${runtime_dir}/platforms
-           COMMAND ${CMAKE_COMMAND} -E copy_if_different ${VIANDOR_COMPILER_RUNTIME} ${runtime_dir})
+# The compiler's runtime comes with its debugging symbols (libstdc++ alone is
+# 23 MB); the copies beside the programs, which the installers take, have none.
+set(copies COMMAND ${CMAKE_COMMAND} -E make_directory ${runtime_dir}/platforms)
+set(runtime_copies "")
+foreach(dll ${VIANDOR_COMPILER_RUNTIME})
+  get_filename_component(name ${dll} NAME)
+  list(APPEND copies COMMAND ${CMAKE_STRIP} --strip-debug -o ${runtime_dir}/${name} ${dll})
+  list(APPEND runtime_copies ${runtime_dir}/${name})
+endforeach()
+set(VIANDOR_COMPILER_RUNTIME ${runtime_copies})
 if(VIANDOR_WINDOW)
   # The program needs the real platform; the window tests run offscreen.
   set(VIANDOR_QT_LIBRARIES Qt6::Core Qt6::Gui Qt6::Widgets)

@@ -1,0 +1,52 @@
+# The Windows deliverables, both made by CPack from one installed tree and
+# named viandor-<version>-win64: a portable zip, and an NSIS installer with a
+# Start-menu entry, the icon, an uninstaller and a silent mode (/S).
+#
+# The tree holds what the program loads and nothing more (see runtime.cmake),
+# with the license texts of everything shipped under licenses/.
+
+install(TARGETS viandor RUNTIME DESTINATION .)
+install(FILES ${VIANDOR_COMPILER_RUNTIME}
+              $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
+        DESTINATION .)
+install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
+
+# Qt (LGPL-3.0) and the code it bundles, with where its source is; the
+# compiler's runtime (GCC's runtime library exception, winpthreads' MIT and
+# BSD terms) as Debian states them.
+install(DIRECTORY ${VIANDOR_QT_MINGW}/LICENSES/ DESTINATION licenses/qt)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/THIRD-PARTY.txt DESTINATION licenses)
+foreach(patch ${VIANDOR_QT_MINGW}/qtbase-windows-plugin-without-opengl.patch)
+  if(EXISTS ${patch})
+    install(FILES ${patch} DESTINATION licenses/qt)
+  endif()
+endforeach()
+install(FILES /usr/share/doc/gcc-mingw-w64-base/copyright
+        DESTINATION licenses/mingw-w64 RENAME gcc-runtime.txt)
+install(FILES /usr/share/doc/mingw-w64-x86-64-dev/copyright
+        DESTINATION licenses/mingw-w64 RENAME mingw-w64-runtime.txt)
+install(FILES /usr/share/common-licenses/GPL-3
+        DESTINATION licenses/mingw-w64 RENAME GPL-3.0.txt)
+
+set(CPACK_PACKAGE_NAME Viandor)
+set(CPACK_PACKAGE_VENDOR "${VIANDOR_COPYRIGHT_HOLDER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_FILE_NAME viandor-${PROJECT_VERSION}-win64)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Viandor)
+set(CPACK_PACKAGE_EXECUTABLES viandor Viandor) # the Start-menu entry
+set(CPACK_GENERATOR ZIP NSIS)
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON) # the zip unpacks into one folder
+
+# A 64-bit installer: the default 32-bit one does not start where only
+# 64-bit Windows programs run (64-bit Wine), and it installs into the 64-bit
+# Program Files.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+set(CPACK_NSIS_PACKAGE_NAME "Viandor ${PROJECT_VERSION}")
+set(CPACK_NSIS_DISPLAY_NAME "Viandor ${PROJECT_VERSION}")
+set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/data/viandor.ico)
+set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/data/viandor.ico)
+set(CPACK_NSIS_INSTALLED_ICON_NAME viandor.exe)
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+include(CPack)
