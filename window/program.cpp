@@ -9,6 +9,13 @@
 namespace viandor {
 
 int RunProgram(int argc, char* argv[], RunUntil until) {
+#ifdef Q_OS_WIN
+    // Qt's own glyph rasterizer, as on Linux: text keeps the widths every
+    // caption was checked with, and no Windows font driver drops a glyph
+    // (Wine's left out every capital "I" of the captions).
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+#endif
     QApplication application(argc, argv);
     // The id of the launcher entry (packaging/io.github.viandor.Viandor.desktop):
     // Wayland desktops match the window to its menu entry and icon by it.

@@ -31,11 +31,13 @@ install(FILES /usr/share/common-licenses/GPL-3
 set(CPACK_PACKAGE_NAME Viandor)
 set(CPACK_PACKAGE_VENDOR "${VIANDOR_COPYRIGHT_HOLDER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_FILE_NAME viandor-${PROJECT_VERSION}-win64)
+set(package_name viandor-${PROJECT_VERSION}-win64)
+set(CPACK_PACKAGE_FILE_NAME ${package_name})
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Viandor)
 set(CPACK_PACKAGE_EXECUTABLES viandor Viandor) # the Start-menu entry
 set(CPACK_GENERATOR ZIP NSIS)
-set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON) # the zip unpacks into one folder
+# The zip unpacks into one folder (the installer has its own).
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack-options.cmake)
 
 # A 64-bit installer: the default 32-bit one does not start where only
 # 64-bit Windows programs run (64-bit Wine), and it installs into the 64-bit
@@ -47,6 +49,11 @@ set(CPACK_NSIS_DISPLAY_NAME "Viandor ${PROJECT_VERSION}")
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/data/viandor.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/data/viandor.ico)
 set(CPACK_NSIS_INSTALLED_ICON_NAME viandor.exe)
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 include(CPack)
+
+# The packages as a person meets them, under Wine on a virtual X server.
+add_test(NAME windows_packages_smoke
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/smoke-test ${CMAKE_CPACK_COMMAND} ${PROJECT_BINARY_DIR}
+                 ${package_name})
+set_tests_properties(windows_packages_smoke PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
