@@ -4,7 +4,7 @@
 #include "window/control_factory.h"
 #include "window/control_table.h"
 #include "window/look.h"
-#include "window/modes.h"
+#include "engine/modes.h"
 #include "window/warning_box.h"
 #include "window/window_icon.h"
 

@@ -1,4 +1,4 @@
-#include "window/modes.h"
+#include "engine/modes.h"
 
 #include "engine/numbers.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/calculate.h"
 #include "engine/numbers.h"
-#include "window/modes.h"
+#include "engine/modes.h"
 
 #include <gtest/gtest.h>
 
