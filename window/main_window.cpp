@@ -228,10 +228,8 @@ void Form1::Redraw() {
     for (const DynamicCaption& caption : DynamicCaptions)
         SetCaption(Control(caption.Name), QString::fromStdString(caption.Read(sheet.View)));
 
-    RedrawRigidInput(ControlAs<QLineEdit>("Text1"), sheet.View.Text1);
-    RedrawRigidInput(ControlAs<QLineEdit>("Text8"), sheet.View.Text8);
-    RedrawRigidInput(ControlAs<QLineEdit>("Text9"), sheet.View.Text9);
-    RedrawRigidInput(ControlAs<QLineEdit>("Text10"), sheet.View.Text10);
+    for (const RigidInput& input : RigidInputs)
+        RedrawRigidInput(ControlAs<QLineEdit>(input.Name), sheet.View.*input.State);
 
     RedrawSelections();
     RedrawAccessibleNames();
