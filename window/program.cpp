@@ -2,6 +2,7 @@
 
 #include "window/look.h"
 #include "window/main_window.h"
+#include "window/release.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -10,9 +11,10 @@ namespace viandor {
 
 int RunProgram(int argc, char* argv[], RunUntil until) {
     QApplication application(argc, argv);
-    // The id of the launcher entry (packaging/io.github.viandor.Viandor.desktop):
-    // Wayland desktops match the window to its menu entry and icon by it.
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.viandor.Viandor"));
+    // The id of the launcher entry (packaging/<id>.desktop): Wayland desktops
+    // match the window to its menu entry and icon by it.
+    QGuiApplication::setDesktopFileName(
+        QString::fromUtf8(ApplicationId.data(), static_cast<qsizetype>(ApplicationId.size())));
     UseLayoutLook();
     Form1 window;
     window.show();

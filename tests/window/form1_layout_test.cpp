@@ -184,7 +184,9 @@ private slots:
 
     void drawsTheFixedColours() {
         auto* banner = Find<QLabel>(*form, "Label13");
-        QCOMPARE(banner->text(), QString("VIANDOR (2.0)"));
+        // The project's version, major and minor.
+        const QStringList version = QString(VIANDOR_VERSION).split('.');
+        QCOMPARE(banner->text(), QString("VIANDOR (%1.%2)").arg(version[0], version[1]));
         QCOMPARE(banner->palette().color(QPalette::Window), QColor(192, 192, 192));
         QCOMPARE(banner->palette().color(QPalette::WindowText), QColor(Qt::black));
         QCOMPARE(banner->frameShape(), QFrame::Box);
