@@ -21,6 +21,7 @@ using testing::LongestFlexible;
 using testing::RangeCase;
 using testing::RangeChecks;
 using testing::RecordingBox;
+using testing::ThinFlexible;
 
 constexpr const char* SNWarning =
     "ADVERTENCIA: Número estructural (SN) por fuera del rango del nomograma AASHTO (1 - 9)";
@@ -28,7 +29,7 @@ constexpr const char* TrafficWarning =
     "ADVERTENCIA: Tránsito (W18) por fuera del rango del nomograma AASHTO (0.05 - 50 millones ESAL)";
 
 const CommonInputs& Typical = FlexibleExample.Common;
-const CommonInputs Thin{"50 %  Zr=-0.000", "0.45", "4.2", "2.5"};
+const CommonInputs& Thin = ThinFlexible.Common;
 const CommonInputs& Severe = LongestFlexible.Common;
 
 struct WorkedCase {
@@ -67,10 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
                    FlexibleExample.Traffic, "", 0, 5178378, 1},
         WorkedCase{"DesignFor5Million", Typical, FlexibleExample.Mr, FlexibleExample.W18, false,
                    FlexibleExample.Design, "", FlexibleExample.Trials, 5031356, 1},
-        WorkedCase{"DesignBelowNomograph", Thin, "40000", "50000", false, "0.76", SNWarning, 76, 50274.6, 0.1},
+        WorkedCase{"DesignBelowNomograph", Thin, ThinFlexible.Mr, ThinFlexible.W18, false, ThinFlexible.Design,
+                   SNWarning, ThinFlexible.Trials, 50274.6, 0.1},
         WorkedCase{"LongestSearch", Severe, LongestFlexible.Mr, LongestFlexible.W18, false,
                    LongestFlexible.Design, SNWarning, LongestFlexible.Trials, 50177466, 1},
-        WorkedCase{"TrafficBelowNomograph", Severe, "1000", "1", true, "1.71E-01", TrafficWarning, 0, 0.171, 0.001},
+        WorkedCase{"TrafficBelowNomograph", Severe, LongestFlexible.Mr, LongestFlexible.Slab, true,
+                   LongestFlexible.Traffic, TrafficWarning, 0, 0.171, 0.001},
         WorkedCase{"TrafficAboveNomograph", Typical, "40000", "9", true, "6.55E+10", TrafficWarning, 0, 6.548e10, 1e8}),
     [](const auto& info) { return std::string(info.param.Name); });
 

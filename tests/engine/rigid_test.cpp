@@ -16,6 +16,7 @@ namespace {
 
 using testing::CommonInputs;
 using testing::LongestRigid;
+using testing::MinimumRigid;
 using testing::RangeCase;
 using testing::RangeChecks;
 using testing::RecordingBox;
@@ -23,6 +24,7 @@ using testing::RigidExample;
 using testing::RigidInputs;
 using testing::RigidSheet;
 using testing::RigidValuesOf;
+using testing::ThickRigid;
 
 constexpr const char* ThicknessWarning =
     "ADVERTENCIA: Espesor de losa (D) por fuera del rango del nomograma AASHTO (5 - 14 plg)";
@@ -33,13 +35,13 @@ constexpr const char* TrafficWarning =
 
 const CommonInputs& Design95 = RigidExample.Common;
 const CommonInputs Stiff95{"95 %  Zr=-1.645", "0.35", "4.2", "2.5"};
-const CommonInputs Median{"50 %  Zr=-0.000", "0.35", "4.2", "2.5"};
-const CommonInputs Severe{"99.99 %  Zr=-3.750", "0.6", "4.5", "4.0"};
+const CommonInputs& Median = MinimumRigid.Common;
+const CommonInputs& Severe = ThickRigid.Common;
 const CommonInputs& SevereLowLoss = LongestRigid.Common;
 
 const RigidInputs& Soft = RigidExample.Materials;
 const RigidInputs Stiff{"500", "5000000", "650", "3.2", "1.0"};
-const RigidInputs Weak{"50", "5000000", "650", "3.2", "1.0"};
+const RigidInputs& Weak = MinimumRigid.Materials;
 const RigidInputs& Poorest = LongestRigid.Materials;
 
 // Runs Calculate, expecting no refusal.
@@ -79,11 +81,14 @@ INSTANTIATE_TEST_SUITE_P(
                    RigidExample.Trials},
         WorkedCase{"TrafficFor10Inches", Design95, Soft, RigidExample.Slab, true, RigidExample.Traffic, "", 0},
         WorkedCase{"StiffSubgrade20Million", Stiff95, Stiff, "20000000", false, "11.50", "", 92},
-        WorkedCase{"ThinDesignReportsMinimum", Median, Weak, "50000", false, "5.00 mín.", MinimumWarning, 26},
-        WorkedCase{"ThickDesign", Severe, Poorest, "1000000000", false, "70.50", ThicknessWarning, 690},
+        WorkedCase{"ThinDesignReportsMinimum", Median, Weak, MinimumRigid.W18, false, MinimumRigid.Design,
+                   MinimumWarning, MinimumRigid.Trials},
+        WorkedCase{"ThickDesign", Severe, Poorest, ThickRigid.W18, false, ThickRigid.Design, ThicknessWarning,
+                   ThickRigid.Trials},
         WorkedCase{"LongestSearch", SevereLowLoss, Poorest, LongestRigid.W18, false, LongestRigid.Design,
                    ThicknessWarning, LongestRigid.Trials},
-        WorkedCase{"TrafficBelowNomograph", Severe, Poorest, "5", true, "3.19E+01", TrafficWarning, 0},
+        WorkedCase{"TrafficBelowNomograph", Severe, Poorest, ThickRigid.Slab, true, ThickRigid.Traffic,
+                   TrafficWarning, 0},
         WorkedCase{"TrafficAboveNomograph", Median, {"500", "5000000", "1200", "2.2", "1.3"}, "14", true, "1.95E+10", TrafficWarning, 0},
         // Stopping at the first trial here would report the minimum slab
         // for 5 million ESAL while 20 million needs 11.50.
