@@ -13,7 +13,7 @@ struct CommonInputs {
 };
 
 // Text5 (k), Text1 (Ec), Text8 (Sc), Text9 (J), Text10 (Cd).
-struct RigidInputs {
+struct MaterialInputs {
     std::string k, Ec, Sc, J, Cd;
 };
 
@@ -21,7 +21,7 @@ struct WorkedExample {
     bool Rigid;
     CommonInputs Common;
     std::string Mr;      // Text5 of a flexible pavement
-    RigidInputs Materials; // of a rigid pavement
+    MaterialInputs Materials; // of a rigid pavement
     std::string W18;     // Text7 of the design run
     std::string Design;  // its result: SN or D
     int Trials;          // grid values its search tried

@@ -21,7 +21,7 @@ using testing::RangeCase;
 using testing::RangeChecks;
 using testing::RecordingBox;
 using testing::RigidExample;
-using testing::RigidInputs;
+using testing::MaterialInputs;
 using testing::RigidSheet;
 using testing::RigidValuesOf;
 using testing::ThickRigid;
@@ -39,10 +39,10 @@ const CommonInputs& Median = MinimumRigid.Common;
 const CommonInputs& Severe = ThickRigid.Common;
 const CommonInputs& SevereLowLoss = LongestRigid.Common;
 
-const RigidInputs& Soft = RigidExample.Materials;
-const RigidInputs Stiff{"500", "5000000", "650", "3.2", "1.0"};
-const RigidInputs& Weak = MinimumRigid.Materials;
-const RigidInputs& Poorest = LongestRigid.Materials;
+const MaterialInputs& Soft = RigidExample.Materials;
+const MaterialInputs Stiff{"500", "5000000", "650", "3.2", "1.0"};
+const MaterialInputs& Weak = MinimumRigid.Materials;
+const MaterialInputs& Poorest = LongestRigid.Materials;
 
 // Runs Calculate, expecting no refusal.
 DesignSheet Calculated(DesignSheet sheet) {
@@ -55,7 +55,7 @@ DesignSheet Calculated(DesignSheet sheet) {
 struct WorkedCase {
     const char* Name;
     CommonInputs Common;
-    RigidInputs Rigid;
+    MaterialInputs Rigid;
     std::string Input;
     bool Traffic;
     std::string Text6, Label12;
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct StartCase {
     const char* Name;
-    RigidInputs Rigid;
+    MaterialInputs Rigid;
     double Start; // the larger of a = 1.132^(4/3) and b = (18.42 / (Ec/k)^0.25)^(4/3)
 };
 
@@ -173,7 +173,7 @@ const std::string D = "Rango del espesor de losa (D): 5 - 14 (plg)";
 const std::string W18 = "Rango de aplicaciones de ejes equivalentes de 18 kips: 0.05 - 1000 millones";
 
 // A rigid run of the example's common inputs with these materials and Text7.
-RangeCase Rigid(const RigidInputs& rigid, std::string input, bool traffic, std::string message) {
+RangeCase Rigid(const MaterialInputs& rigid, std::string input, bool traffic, std::string message) {
     return {RigidSheet(Design95, rigid, std::move(input), traffic), std::move(message)};
 }
 
@@ -219,11 +219,11 @@ int Thickness(const std::string& text) {
 TEST(RigidD, ThicknessNeverFallsAsTrafficRises) {
     // Stiff subgrades start from b, next to the pole of R, where the traffic
     // first falls before it rises.
-    const RigidInputs subgrades[] = {{"500", "5000000", "650", "3.2", "1.0"},
+    const MaterialInputs subgrades[] = {{"500", "5000000", "650", "3.2", "1.0"},
                                      {"800", "3000000", "650", "3.2", "1.0"},
                                      {"300", "7000000", "900", "2.5", "1.2"},
                                      {"150", "4000000", "500", "4.5", "0.6"}};
-    for (const RigidInputs& rigid : subgrades) {
+    for (const MaterialInputs& rigid : subgrades) {
         int previous = 0;
         for (double W18 = 50000; W18 <= 1e9; W18 *= 1.25) {
             const DesignSheet sheet =

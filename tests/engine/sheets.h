@@ -46,7 +46,7 @@ inline DesignSheet FlexibleSheet(const CommonInputs& common, std::string Mr, std
     return sheet;
 }
 
-inline DesignSheet RigidSheet(const CommonInputs& common, const RigidInputs& rigid,
+inline DesignSheet RigidSheet(const CommonInputs& common, const MaterialInputs& rigid,
                               std::string input, bool traffic) {
     DesignSheet sheet;
     FillCommon(sheet, common);
@@ -74,7 +74,7 @@ inline FlexibleValues FlexibleValuesOf(const CommonInputs& common, std::string_v
             ReadNumber(common.PSIi), ReadNumber(common.PSIf), ReadNumber(Mr)};
 }
 
-inline RigidValues RigidValuesOf(const CommonInputs& common, const RigidInputs& rigid) {
+inline RigidValues RigidValuesOf(const CommonInputs& common, const MaterialInputs& rigid) {
     return {LookupReliability(common.Reliability).value(),
             ReadNumber(common.So),
             ReadNumber(common.PSIi),
