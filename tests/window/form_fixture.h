@@ -5,6 +5,7 @@
 // warning box recorded and dismissed as a user would.
 
 #include "tests/worked_examples.h"
+#include "window/control_table.h"
 #include "window/main_window.h"
 
 #include <QAbstractButton>
@@ -42,6 +43,14 @@ inline std::unique_ptr<Form1> OpenForm1() {
 template <typename Widget = QWidget>
 Widget* Find(const Form1& form, std::string_view name) {
     return form.findChild<Widget*>(Q(name));
+}
+
+// The layout table's row of that control, or null.
+inline const ControlRow* RowOf(std::string_view name) {
+    for (const ControlRow& row : ControlTable)
+        if (row.Name == name)
+            return &row;
+    return nullptr;
 }
 
 // What a frame, label or button shows as its caption.
@@ -135,6 +144,14 @@ inline Entries EntriesOf(const WorkedExample& example, bool traffic) {
         entries.push_back({"Text5", Q(example.Mr)});
     }
     entries.push_back({"Text7", Q(traffic ? example.Slab : example.W18)});
+    return entries;
+}
+
+// The same entries with the text of one control replaced.
+inline Entries With(Entries entries, std::string_view control, const QString& text) {
+    for (Entry& entry : entries)
+        if (entry.Control == control)
+            entry.Text = text;
     return entries;
 }
 
