@@ -1,10 +1,11 @@
 #include "window/main_window.h"
 
 #include "engine/calculate.h"
+#include "engine/modes.h"
 #include "window/control_factory.h"
 #include "window/control_table.h"
 #include "window/look.h"
-#include "engine/modes.h"
+#include "window/text.h"
 #include "window/warning_box.h"
 #include "window/window_icon.h"
 
@@ -24,10 +25,6 @@
 
 namespace viandor {
 namespace {
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 bool TakesFocus(ControlKind kind) {
     return kind == ControlKind::Option || kind == ControlKind::Combo ||

@@ -3,6 +3,7 @@
 #include "window/look.h"
 #include "window/main_window.h"
 #include "window/release.h"
+#include "window/text.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -13,8 +14,7 @@ int RunProgram(int argc, char* argv[], RunUntil until) {
     QApplication application(argc, argv);
     // The id of the launcher entry (packaging/<id>.desktop): Wayland desktops
     // match the window to its menu entry and icon by it.
-    QGuiApplication::setDesktopFileName(
-        QString::fromUtf8(ApplicationId.data(), static_cast<qsizetype>(ApplicationId.size())));
+    QGuiApplication::setDesktopFileName(Text(ApplicationId));
     UseLayoutLook();
     Form1 window;
     window.show();

@@ -40,7 +40,7 @@ class CommaLocaleTest : public QObject {
                     "Text7", text7);
     }
 
-    static QString WithComma(const std::string& result) { return Q(result).replace('.', ','); }
+    static QString WithComma(const std::string& result) { return Text(result).replace('.', ','); }
 
 private slots:
     void initTestCase() {
@@ -69,10 +69,10 @@ private slots:
         QTest::addColumn<QString>("refusal"); // empty: none
         QTest::addColumn<QString>("result");
         QTest::newRow("traffic, scientific pattern")
-            << true << "4.2" << "2.3" << Q(FlexibleExample.Slab) << 4.2 << 2.3 << ""
+            << true << "4.2" << "2.3" << Text(FlexibleExample.Slab) << 4.2 << 2.3 << ""
             << WithComma(FlexibleExample.Traffic);
         QTest::newRow("design, fixed pattern")
-            << false << "4.2" << "2.3" << Q(FlexibleExample.W18) << 4.2 << 2.3 << ""
+            << false << "4.2" << "2.3" << Text(FlexibleExample.W18) << 4.2 << 2.3 << ""
             << WithComma(FlexibleExample.Design);
         QTest::newRow("4.5 and 4.0")
             << false << "4.5" << "4.0" << "5000000" << 4.5 << 4.0 << "" << "7,56";
@@ -98,7 +98,7 @@ private slots:
         QCOMPARE(Result(*form), result);
         if (!refusal.isEmpty()) {
             QCOMPARE(warnings.size(), std::size_t(1));
-            QCOMPARE(Q(warnings[0].Text), refusal);
+            QCOMPARE(Text(warnings[0].Text), refusal);
             return;
         }
         QVERIFY(warnings.empty());
@@ -131,7 +131,7 @@ private slots:
         TypeExample(*form, MinimumRigid, false);
         Press(*form, "Command1");
         QVERIFY(warnings.empty());
-        QCOMPARE(Result(*form), Q(MinimumRigid.Design));
+        QCOMPARE(Result(*form), Text(MinimumRigid.Design));
     }
 };
 

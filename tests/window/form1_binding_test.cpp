@@ -132,15 +132,15 @@ private slots:
             bool Traffic;
             QString Result, Observation;
         } rows[] = {
-            {"flexible design", FlexibleExample, false, Q(FlexibleExample.Design), ""},
-            {"flexible traffic", FlexibleExample, true, Q(FlexibleExample.Traffic), ""},
-            {"flexible design below the nomograph", ThinFlexible, false, Q(ThinFlexible.Design),
+            {"flexible design", FlexibleExample, false, Text(FlexibleExample.Design), ""},
+            {"flexible traffic", FlexibleExample, true, Text(FlexibleExample.Traffic), ""},
+            {"flexible design below the nomograph", ThinFlexible, false, Text(ThinFlexible.Design),
              "ADVERTENCIA: Número estructural (SN) por fuera del rango del nomograma AASHTO (1 - 9)"},
-            {"rigid design", RigidExample, false, Q(RigidExample.Design), ""},
-            {"rigid traffic", RigidExample, true, Q(RigidExample.Traffic), ""},
-            {"rigid design beyond 14 inches", ThickRigid, false, Q(ThickRigid.Design),
+            {"rigid design", RigidExample, false, Text(RigidExample.Design), ""},
+            {"rigid traffic", RigidExample, true, Text(RigidExample.Traffic), ""},
+            {"rigid design beyond 14 inches", ThickRigid, false, Text(ThickRigid.Design),
              "ADVERTENCIA: Espesor de losa (D) por fuera del rango del nomograma AASHTO (5 - 14 plg)"},
-            {"rigid design at the minimum", MinimumRigid, false, Q(MinimumRigid.Design),
+            {"rigid design at the minimum", MinimumRigid, false, Text(MinimumRigid.Design),
              "ADVERTENCIA: Se reporta el espesor mínimo de losa del rango del nomograma AASHTO"},
         };
         for (const auto& row : rows)
@@ -186,7 +186,7 @@ private slots:
         Fill(*form, fields);
         Press(*form, "Command1");
         QVERIFY(warnings.empty());
-        QCOMPARE(Result(*form), Q(FlexibleExample.Traffic));
+        QCOMPARE(Result(*form), Text(FlexibleExample.Traffic));
     }
 
     // The reliability is looked up by the exact text in the combo: a typed
@@ -239,7 +239,7 @@ private slots:
         QCOMPARE(combo->currentText(), QString("95 %  Zr=-1.645"));
         Press(*form, "Command1");
         QVERIFY(warnings.empty());
-        QCOMPARE(Result(*form), Q(FlexibleExample.Traffic));
+        QCOMPARE(Result(*form), Text(FlexibleExample.Traffic));
     }
 
     void calculatingAtOnceAsksOnlyForTheReliability() {
@@ -254,7 +254,7 @@ private slots:
         // The program's own box this time: modal, warning icon, one OK button.
         TypeExample(*form, FlexibleExample, true);
         Press(*form, "Command1");
-        QCOMPARE(Result(*form), Q(FlexibleExample.Traffic));
+        QCOMPARE(Result(*form), Text(FlexibleExample.Traffic));
         Type(*form, "Text2", "0.7");
 
         SeenBox box;
@@ -265,7 +265,7 @@ private slots:
         QCOMPARE(box.Icon, QMessageBox::Warning);
         QCOMPARE(box.Buttons, qsizetype(1));
         QVERIFY(box.ModalOver);
-        QCOMPARE(Result(*form), Q(FlexibleExample.Traffic));
+        QCOMPARE(Result(*form), Text(FlexibleExample.Traffic));
         QCOMPARE(Observation(*form), QString());
     }
 

@@ -86,7 +86,7 @@ private slots:
             QVERIFY2(widget, row.Name.data());
             QCOMPARE(widget->metaObject()->className(), ExpectedClass(row.Kind));
             QCOMPARE(widget->parentWidget()->objectName(),
-                     Q(row.Container));
+                     Text(row.Container));
             // Every measure of the table is a whole number of pixels.
             QCOMPARE(widget->geometry(), QRect(row.Left / 15, row.Top / 15, row.Width / 15,
                                                row.Height / 15));

@@ -7,6 +7,7 @@
 #include "tests/worked_examples.h"
 #include "window/control_table.h"
 #include "window/main_window.h"
+#include "window/text.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -26,10 +27,6 @@
 
 namespace viandor::testing {
 
-inline QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 inline std::unique_ptr<Form1> OpenForm1() {
     auto form = std::make_unique<Form1>();
     form->show();
@@ -42,7 +39,7 @@ inline std::unique_ptr<Form1> OpenForm1() {
 // The control of that name, or null.
 template <typename Widget = QWidget>
 Widget* Find(const Form1& form, std::string_view name) {
-    return form.findChild<Widget*>(Q(name));
+    return form.findChild<Widget*>(Text(name));
 }
 
 // The layout table's row of that control, or null.
@@ -134,16 +131,16 @@ inline void Fill(const Form1& form, const Entries& entries) {
 // The texts of the example's design run, or its traffic run, in Tab order.
 inline Entries EntriesOf(const WorkedExample& example, bool traffic) {
     const CommonInputs& c = example.Common;
-    Entries entries{{"Combo1", Q(c.Reliability)}, {"Text2", Q(c.So)}, {"Text3", Q(c.PSIi)},
-                    {"Text4", Q(c.PSIf)}};
+    Entries entries{{"Combo1", Text(c.Reliability)}, {"Text2", Text(c.So)}, {"Text3", Text(c.PSIi)},
+                    {"Text4", Text(c.PSIf)}};
     if (example.Rigid) {
         const MaterialInputs& m = example.Materials;
-        entries.insert(entries.end(), {{"Text5", Q(m.k)}, {"Text1", Q(m.Ec)}, {"Text8", Q(m.Sc)},
-                                       {"Text9", Q(m.J)}, {"Text10", Q(m.Cd)}});
+        entries.insert(entries.end(), {{"Text5", Text(m.k)}, {"Text1", Text(m.Ec)}, {"Text8", Text(m.Sc)},
+                                       {"Text9", Text(m.J)}, {"Text10", Text(m.Cd)}});
     } else {
-        entries.push_back({"Text5", Q(example.Mr)});
+        entries.push_back({"Text5", Text(example.Mr)});
     }
-    entries.push_back({"Text7", Q(traffic ? example.Slab : example.W18)});
+    entries.push_back({"Text7", Text(traffic ? example.Slab : example.W18)});
     return entries;
 }
 

@@ -202,7 +202,7 @@ private slots:
                 if (drawnOver)
                     QCOMPARE(common.width(), labelOverlap);
                 else
-                    QVERIFY2(common.isEmpty(), qPrintable(Q(a.Name) + " overlaps " + Q(b.Name)));
+                    QVERIFY2(common.isEmpty(), qPrintable(Text(a.Name) + " overlaps " + Text(b.Name)));
             }
         }
     }
@@ -227,7 +227,7 @@ private slots:
         QStringList cut;
         for (const ControlRow& row : ControlTable)
             if (const QString why = CutCaption(Find(*form, row.Name)); !why.isEmpty())
-                cut << Q(row.Name) + ": " + why;
+                cut << Text(row.Name) + ": " + why;
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join("\n")));
     }
 
@@ -251,7 +251,7 @@ private slots:
         };
         for (const auto& row : rows)
             QTest::newRow(row.Name) << row.Example.Rigid << row.Traffic
-                                    << EntriesOf(row.Example, row.Traffic) << Q(row.Result);
+                                    << EntriesOf(row.Example, row.Traffic) << Text(row.Result);
     }
     void longResultsAndObservationsFit() {
         QFETCH(bool, rigid);

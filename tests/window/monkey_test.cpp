@@ -143,7 +143,7 @@ class MonkeyTest : public QObject {
         const bool rigid = Option(1, 1)->isChecked();
         const bool traffic = Option(2, 1)->isChecked();
         const auto& row = ReliabilityTable[Pick(static_cast<int>(ReliabilityTable.size()))];
-        Type(*form, "Combo1", Q(row.Label));
+        Type(*form, "Combo1", Text(row.Label));
         const std::vector<QString> analysis =
             traffic ? (rigid ? std::vector<QString>{"5", "10", "14"} : std::vector<QString>{"1", "5", "9"})
                     : (rigid ? std::vector<QString>{"50000", "5100000", "1000000000"}
@@ -170,7 +170,7 @@ class MonkeyTest : public QObject {
         const int field = Pick(static_cast<int>(std::size(Fields)) + 1);
         if (field == static_cast<int>(std::size(Fields))) {
             const auto& row = ReliabilityTable[Pick(static_cast<int>(ReliabilityTable.size()))];
-            Type(*form, "Combo1", Chance(0.7) ? Q(row.Label) : RandomText());
+            Type(*form, "Combo1", Chance(0.7) ? Text(row.Label) : RandomText());
             return;
         }
         Type(*form, Fields[field].Name, Chance(0.75) ? PickFrom(Fields[field].Values) : RandomText());
@@ -224,7 +224,7 @@ class MonkeyTest : public QObject {
             {"Option2_0", sheet.View.Option2[0]}, {"Option2_1", sheet.View.Option2[1]},
         };
         for (const auto& [name, caption] : captions)
-            QCOMPARE(Caption(*form, name), Q(caption));
+            QCOMPARE(Caption(*form, name), Text(caption));
         for (const RigidInput& input : RigidInputs) {
             const FieldState& state = sheet.View.*input.State;
             auto* box = Find<QLineEdit>(*form, input.Name);
@@ -235,14 +235,14 @@ class MonkeyTest : public QObject {
             QCOMPARE(box->palette().color(QPalette::Base), QGuiApplication::palette().color(role));
         }
         auto* result = Find<QLineEdit>(*form, "Text6");
-        QCOMPARE(result->text(), Q(sheet.Text6));
+        QCOMPARE(result->text(), Text(sheet.Text6));
         QVERIFY(!result->isEnabled());
-        QVERIFY2(IsResultText(result->text(), Q(sheet.DecimalMark)), qPrintable(result->text()));
-        QCOMPARE(Find<QLabel>(*form, "Label12")->text(), Q(sheet.Label12));
+        QVERIFY2(IsResultText(result->text(), Text(sheet.DecimalMark)), qPrintable(result->text()));
+        QCOMPARE(Find<QLabel>(*form, "Label12")->text(), Text(sheet.Label12));
         auto* combo = Find<QComboBox>(*form, "Combo1");
         QCOMPARE(combo->count(), static_cast<int>(sheet.View.Combo1.size()));
         for (int i = 0; i < combo->count(); ++i)
-            QCOMPARE(combo->itemText(i), Q(sheet.View.Combo1[i]));
+            QCOMPARE(combo->itemText(i), Text(sheet.View.Combo1[i]));
     }
 
 private slots:
