@@ -121,42 +121,31 @@ private slots:
     }
 
     void typedDesignsAreCalculated_data() {
-        QTest::addColumn<bool>("rigid");
-        QTest::addColumn<bool>("traffic");
-        QTest::addColumn<Entries>("fields");
+        QTest::addColumn<ExampleRun>("run");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("observation");
-        const struct {
-            const char* Name;
-            const WorkedExample& Example;
-            bool Traffic;
-            QString Result, Observation;
-        } rows[] = {
-            {"flexible design", FlexibleExample, false, Text(FlexibleExample.Design), ""},
-            {"flexible traffic", FlexibleExample, true, Text(FlexibleExample.Traffic), ""},
-            {"flexible design below the nomograph", ThinFlexible, false, Text(ThinFlexible.Design),
-             "ADVERTENCIA: Número estructural (SN) por fuera del rango del nomograma AASHTO (1 - 9)"},
-            {"rigid design", RigidExample, false, Text(RigidExample.Design), ""},
-            {"rigid traffic", RigidExample, true, Text(RigidExample.Traffic), ""},
-            {"rigid design beyond 14 inches", ThickRigid, false, Text(ThickRigid.Design),
-             "ADVERTENCIA: Espesor de losa (D) por fuera del rango del nomograma AASHTO (5 - 14 plg)"},
-            {"rigid design at the minimum", MinimumRigid, false, Text(MinimumRigid.Design),
-             "ADVERTENCIA: Se reporta el espesor mínimo de losa del rango del nomograma AASHTO"},
-        };
-        for (const auto& row : rows)
-            QTest::newRow(row.Name) << row.Example.Rigid << row.Traffic
-                                    << EntriesOf(row.Example, row.Traffic) << row.Result
-                                    << row.Observation;
+        QTest::newRow("flexible design")
+            << ExampleRun{&FlexibleExample, false} << Text(FlexibleExample.Design) << "";
+        QTest::newRow("flexible traffic")
+            << ExampleRun{&FlexibleExample, true} << Text(FlexibleExample.Traffic) << "";
+        QTest::newRow("flexible design below the nomograph")
+            << ExampleRun{&ThinFlexible, false} << Text(ThinFlexible.Design)
+            << "ADVERTENCIA: Número estructural (SN) por fuera del rango del nomograma AASHTO (1 - 9)";
+        QTest::newRow("rigid design") << ExampleRun{&RigidExample, false} << Text(RigidExample.Design) << "";
+        QTest::newRow("rigid traffic") << ExampleRun{&RigidExample, true} << Text(RigidExample.Traffic) << "";
+        QTest::newRow("rigid design beyond 14 inches")
+            << ExampleRun{&ThickRigid, false} << Text(ThickRigid.Design)
+            << "ADVERTENCIA: Espesor de losa (D) por fuera del rango del nomograma AASHTO (5 - 14 plg)";
+        QTest::newRow("rigid design at the minimum")
+            << ExampleRun{&MinimumRigid, false} << Text(MinimumRigid.Design)
+            << "ADVERTENCIA: Se reporta el espesor mínimo de losa del rango del nomograma AASHTO";
     }
     void typedDesignsAreCalculated() {
-        QFETCH(bool, rigid);
-        QFETCH(bool, traffic);
-        QFETCH(Entries, fields);
+        QFETCH(ExampleRun, run);
         QFETCH(QString, result);
         QFETCH(QString, observation);
         RecordWarnings(*form, warnings);
-        ChooseMode(*form, rigid, traffic);
-        Fill(*form, fields);
+        TypeRun(*form, run);
         Press(*form, "Command1");
         QVERIFY2(warnings.empty(), warnings.empty() ? "" : warnings.front().Text.c_str());
         QCOMPARE(Result(*form), result);

@@ -158,6 +158,17 @@ inline void TypeExample(const Form1& form, const WorkedExample& example, bool tr
     Fill(form, EntriesOf(example, traffic));
 }
 
+// The design run or the traffic run of a worked example, as a row of a
+// table of cases.
+struct ExampleRun {
+    const WorkedExample* Example;
+    bool Traffic;
+};
+
+inline void TypeRun(const Form1& form, const ExampleRun& run) {
+    TypeExample(form, *run.Example, run.Traffic);
+}
+
 // A refusal the engine asked the window to show.
 struct Warning {
     std::string Text, Title;
@@ -209,4 +220,4 @@ inline void DismissBoxWhenShown(QWidget* owner, Dismiss how, SeenBox* seen = nul
 
 } // namespace viandor::testing
 
-Q_DECLARE_METATYPE(viandor::testing::Entries)
+Q_DECLARE_METATYPE(viandor::testing::ExampleRun)

@@ -234,34 +234,20 @@ private slots:
     // The longest results and observations the engine writes fit the result
     // box and the observation line.
     void longResultsAndObservationsFit_data() {
-        QTest::addColumn<bool>("rigid");
-        QTest::addColumn<bool>("traffic");
-        QTest::addColumn<Entries>("fields");
+        QTest::addColumn<ExampleRun>("run");
         QTest::addColumn<QString>("result");
-        const struct {
-            const char* Name;
-            const WorkedExample& Example;
-            bool Traffic;
-            const std::string& Result;
-        } rows[] = {
-            {"thick slab", ThickRigid, false, ThickRigid.Design},
-            {"rigid traffic", ThickRigid, true, ThickRigid.Traffic},
-            {"thin slab", MinimumRigid, false, MinimumRigid.Design},
-            {"flexible traffic", LongestFlexible, true, LongestFlexible.Traffic},
-        };
-        for (const auto& row : rows)
-            QTest::newRow(row.Name) << row.Example.Rigid << row.Traffic
-                                    << EntriesOf(row.Example, row.Traffic) << Text(row.Result);
+        QTest::newRow("thick slab") << ExampleRun{&ThickRigid, false} << Text(ThickRigid.Design);
+        QTest::newRow("rigid traffic") << ExampleRun{&ThickRigid, true} << Text(ThickRigid.Traffic);
+        QTest::newRow("thin slab") << ExampleRun{&MinimumRigid, false} << Text(MinimumRigid.Design);
+        QTest::newRow("flexible traffic")
+            << ExampleRun{&LongestFlexible, true} << Text(LongestFlexible.Traffic);
     }
     void longResultsAndObservationsFit() {
-        QFETCH(bool, rigid);
-        QFETCH(bool, traffic);
-        QFETCH(Entries, fields);
+        QFETCH(ExampleRun, run);
         QFETCH(QString, result);
         std::vector<Warning> refusals;
         RecordWarnings(*form, refusals);
-        ChooseMode(*form, rigid, traffic);
-        Fill(*form, fields);
+        TypeRun(*form, run);
         Press(*form, "Command1");
         QVERIFY(refusals.empty());
         QCOMPARE(Result(*form), result);
