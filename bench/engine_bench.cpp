@@ -19,15 +19,17 @@ using testing::LongestRigid;
 
 const WarningBox NoBox = [](std::string_view, std::string_view) {};
 
-void CalculateFlexibleLongest(benchmark::State& state) {
-    DesignSheet sheet = testing::ExampleSheet(LongestFlexible, false);
+// The whole command, as the "Calcular" button runs it.
+void CalculateLongest(benchmark::State& state, const testing::WorkedExample& example) {
+    DesignSheet sheet = testing::ExampleSheet(example, false);
     for (auto _ : state) {
         Calculate(sheet, NoBox);
-        benchmark::DoNotOptimize(sheet.SN);
+        benchmark::DoNotOptimize(sheet.W);
     }
     state.counters["trials"] = sheet.Trials;
 }
-BENCHMARK(CalculateFlexibleLongest);
+BENCHMARK_CAPTURE(CalculateLongest, Flexible, LongestFlexible);
+BENCHMARK_CAPTURE(CalculateLongest, Rigid, LongestRigid);
 
 void FlexibleEquationsOfLongest(benchmark::State& state) {
     const FlexibleValues values = testing::FlexibleValuesOf(LongestFlexible);
@@ -42,16 +44,6 @@ void FlexibleEquationsOfLongest(benchmark::State& state) {
     state.counters["trials"] = trials;
 }
 BENCHMARK(FlexibleEquationsOfLongest);
-
-void CalculateRigidLongest(benchmark::State& state) {
-    DesignSheet sheet = testing::ExampleSheet(LongestRigid, false);
-    for (auto _ : state) {
-        Calculate(sheet, NoBox);
-        benchmark::DoNotOptimize(sheet.D);
-    }
-    state.counters["trials"] = sheet.Trials;
-}
-BENCHMARK(CalculateRigidLongest);
 
 void RigidEquationsOfLongest(benchmark::State& state) {
     const RigidValues values = testing::RigidValuesOf(LongestRigid);
