@@ -7,61 +7,37 @@
 
 #include "engine/calculate.h"
 #include "engine/flexible.h"
+#include "engine/numbers.h"
 #include "engine/rigid.h"
+#include "tests/engine/sheets.h"
 
 namespace viandor {
 namespace {
 
-DesignSheet LongestFlexible() {
-    DesignSheet sheet;
-    sheet.Combo1 = "99.99 %  Zr=-3.750";
-    sheet.Text2 = "0.6";
-    sheet.Text3 = "4.5";
-    sheet.Text4 = "4.0";
-    sheet.Text5 = "1000";
-    sheet.Text7 = "50000000";
-    Select(sheet.Option1, 0);
-    Select(sheet.Option2, 0);
-    return sheet;
-}
-
-DesignSheet LongestRigid() {
-    DesignSheet sheet;
-    sheet.Combo1 = "99.99 %  Zr=-3.750";
-    sheet.Text2 = "0.6";
-    sheet.Text3 = "0.51";
-    sheet.Text4 = "0.01";
-    sheet.Text5 = "10";
-    sheet.Text1 = "7000000";
-    sheet.Text8 = "500";
-    sheet.Text9 = "4.5";
-    sheet.Text10 = "0.6";
-    sheet.Text7 = "1000000000";
-    Select(sheet.Option1, 1);
-    Select(sheet.Option2, 0);
-    return sheet;
-}
+using testing::LongestFlexible;
+using testing::LongestRigid;
 
 const WarningBox NoBox = [](std::string_view, std::string_view) {};
 
-void CalculateFlexibleLongest(benchmark::State& state) {
-    DesignSheet sheet = LongestFlexible();
+// The whole command, as the "Calcular" button runs it.
+void CalculateLongest(benchmark::State& state, const testing::WorkedExample& example) {
+    DesignSheet sheet = testing::ExampleSheet(example, false);
     for (auto _ : state) {
         Calculate(sheet, NoBox);
-        benchmark::DoNotOptimize(sheet.SN);
+        benchmark::DoNotOptimize(sheet.W);
     }
-    state.counters["trials"] = sheet.Trials; // 2404
+    state.counters["trials"] = sheet.Trials;
 }
-BENCHMARK(CalculateFlexibleLongest);
+BENCHMARK_CAPTURE(CalculateLongest, Flexible, LongestFlexible);
+BENCHMARK_CAPTURE(CalculateLongest, Rigid, LongestRigid);
 
 void FlexibleEquationsOfLongest(benchmark::State& state) {
-    DesignSheet sheet = LongestFlexible();
-    Calculate(sheet, NoBox);
-    const int trials = sheet.Trials;
+    const FlexibleValues values = testing::FlexibleValuesOf(LongestFlexible);
+    const int trials = FlexibleSN(values, ReadNumber(LongestFlexible.W18)).Trials;
     for (auto _ : state) {
         double SN = 0.01;
         for (int i = 0; i < trials; ++i) {
-            benchmark::DoNotOptimize(FlexibleW18(sheet, SN));
+            benchmark::DoNotOptimize(FlexibleW18(values, SN));
             SN = SN + 0.01;
         }
     }
@@ -69,25 +45,15 @@ void FlexibleEquationsOfLongest(benchmark::State& state) {
 }
 BENCHMARK(FlexibleEquationsOfLongest);
 
-void CalculateRigidLongest(benchmark::State& state) {
-    DesignSheet sheet = LongestRigid();
-    for (auto _ : state) {
-        Calculate(sheet, NoBox);
-        benchmark::DoNotOptimize(sheet.D);
-    }
-    state.counters["trials"] = sheet.Trials; // 853
-}
-BENCHMARK(CalculateRigidLongest);
-
 void RigidEquationsOfLongest(benchmark::State& state) {
-    DesignSheet sheet = LongestRigid();
-    Calculate(sheet, NoBox);
+    const RigidValues values = testing::RigidValuesOf(LongestRigid);
     // The search also evaluates the grid value after the stop.
-    const int evaluations = sheet.Trials + 1;
+    const int evaluations = RigidD(values, ReadNumber(LongestRigid.W18)).Trials + 1;
+    const double start = RigidSearchStart(values);
     for (auto _ : state) {
-        double D = 1.1798 + 0.1;
+        double D = start + 0.1;
         for (int i = 0; i < evaluations; ++i) {
-            benchmark::DoNotOptimize(RigidW18(sheet, D));
+            benchmark::DoNotOptimize(RigidW18(values, D));
             D = D + 0.1;
         }
     }
@@ -96,23 +62,21 @@ void RigidEquationsOfLongest(benchmark::State& state) {
 BENCHMARK(RigidEquationsOfLongest);
 
 void OneFlexibleTraffic(benchmark::State& state) {
-    DesignSheet sheet = LongestFlexible();
-    Calculate(sheet, NoBox);
+    const FlexibleValues values = testing::FlexibleValuesOf(LongestFlexible);
     double SN = 5;
     for (auto _ : state) {
         benchmark::DoNotOptimize(SN);
-        benchmark::DoNotOptimize(FlexibleW18(sheet, SN));
+        benchmark::DoNotOptimize(FlexibleW18(values, SN));
     }
 }
 BENCHMARK(OneFlexibleTraffic);
 
 void OneRigidTraffic(benchmark::State& state) {
-    DesignSheet sheet = LongestRigid();
-    Calculate(sheet, NoBox);
+    const RigidValues values = testing::RigidValuesOf(LongestRigid);
     double D = 10;
     for (auto _ : state) {
         benchmark::DoNotOptimize(D);
-        benchmark::DoNotOptimize(RigidW18(sheet, D));
+        benchmark::DoNotOptimize(RigidW18(values, D));
     }
 }
 BENCHMARK(OneRigidTraffic);

@@ -2,9 +2,16 @@
 
 #include "engine/flexible.h"
 #include "engine/numbers.h"
+#include "engine/range_check.h"
 #include "engine/rigid.h"
 
 namespace viandor {
+namespace {
+
+constexpr RangeCheck SoCheck{&DesignSheet::So, &DesignSheet::Text2, 0.2, 0.6,
+                             "Rango de la desviación estándar total (So): 0.2 - 0.6"};
+
+} // namespace
 
 void Calculate(DesignSheet& sheet, const WarningBox& warningBox) {
     sheet.Label12.clear();
@@ -19,11 +26,8 @@ void Calculate(DesignSheet& sheet, const WarningBox& warningBox) {
         return;
     }
 
-    sheet.So = ReadNumber(sheet.Text2);
-    if (!(sheet.So >= 0.2 && sheet.So <= 0.6)) {
-        warningBox("Rango de la desviación estándar total (So): 0.2 - 0.6", WarningTitle);
+    if (!ReadChecked(sheet, SoCheck, warningBox))
         return;
-    }
 
     sheet.PSIi = ReadNumber(sheet.Text3);
     sheet.PSIf = ReadNumber(sheet.Text4);

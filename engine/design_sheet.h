@@ -56,6 +56,21 @@ struct DesignSheet {
     int Trials = 0; // grid values the last search visited, the stopping one included
 };
 
+// The four inputs only a rigid pavement reads (Ec, Sc, J, Cd): their control
+// names, their texts and how the mode shows them.
+struct RigidInput {
+    std::string_view Name;
+    std::string DesignSheet::*Text;
+    FieldState ViewState::*State;
+};
+
+inline constexpr RigidInput RigidInputs[] = {
+    {"Text1", &DesignSheet::Text1, &ViewState::Text1},
+    {"Text8", &DesignSheet::Text8, &ViewState::Text8},
+    {"Text9", &DesignSheet::Text9, &ViewState::Text9},
+    {"Text10", &DesignSheet::Text10, &ViewState::Text10},
+};
+
 // Selects member `index` of an option group and clears the other.
 inline void Select(std::array<bool, 2>& group, int index) {
     group[0] = index == 0;

@@ -3,68 +3,80 @@
 #include <cmath>
 
 #include "engine/numbers.h"
+#include "engine/range_check.h"
 
 namespace viandor {
+namespace {
+
+// Every input the branch reads, with its accepted range. Mr first, then the
+// analysis input in Text7: SN for traffic, W18 for design.
+constexpr struct {
+    RangeCheck Mr, SN, W18;
+} Ranges{
+    {&DesignSheet::Mr, &DesignSheet::Text5, 1000, 40000,
+     "Rango del módulo resiliente efectivo de la subrasante (Mr): 1000 - 40000 (psi)"},
+    {&DesignSheet::SN, &DesignSheet::Text7, 1, 9, "Rango para el número estructural (SN): 1 - 9"},
+    {&DesignSheet::W18, &DesignSheet::Text7, 50000, 50000000,
+     "Rango del tránsito (W18): 0.05 - 50 millones (ESAL)"},
+};
+
+FlexibleValues ValuesOf(const DesignSheet& sheet) {
+    return {sheet.Zr, sheet.So, sheet.PSIi, sheet.PSIf, sheet.Mr};
+}
+
+} // namespace
 
 void FlexibleBranch(DesignSheet& sheet, const WarningBox& warningBox) {
-    sheet.Mr = ReadNumber(sheet.Text5);
-    if (!(sheet.Mr >= 1000 && sheet.Mr <= 40000)) {
-        warningBox("Rango del módulo resiliente efectivo de la subrasante (Mr): 1000 - 40000 (psi)",
-                   WarningTitle);
+    if (!ReadChecked(sheet, Ranges.Mr, warningBox))
         return;
-    }
 
     if (sheet.Option2[1]) {
-        sheet.SN = ReadNumber(sheet.Text7);
-        if (!(sheet.SN >= 1 && sheet.SN <= 9)) {
-            warningBox("Rango para el número estructural (SN): 1 - 9", WarningTitle);
+        if (!ReadChecked(sheet, Ranges.SN, warningBox))
             return;
-        }
-        sheet.W18 = FlexibleW18(sheet, sheet.SN);
+        sheet.W18 = FlexibleW18(ValuesOf(sheet), sheet.SN);
         sheet.Text6 = FormatNumber(sheet.W18, NumberPattern::Scientific, sheet.DecimalMark);
-        if (sheet.W18 < 50000 || sheet.W18 > 50000000) {
+        if (Ranges.W18.Outside(sheet.W18)) {
             sheet.Label12 = "ADVERTENCIA: Tránsito (W18) por fuera del rango del nomograma AASHTO (0.05 - 50 millones ESAL)";
         }
     } else {
-        sheet.W18 = ReadNumber(sheet.Text7);
-        if (!(sheet.W18 >= 50000 && sheet.W18 <= 50000000)) {
-            warningBox("Rango del tránsito (W18): 0.05 - 50 millones (ESAL)", WarningTitle);
+        if (!ReadChecked(sheet, Ranges.W18, warningBox))
             return;
-        }
-        sheet.SN = FlexibleSN(sheet, sheet.W18);
+        const FlexibleSearch search = FlexibleSN(ValuesOf(sheet), sheet.W18);
+        sheet.SN = search.SN;
+        sheet.W = search.W;
+        sheet.Trials = search.Trials;
         sheet.Text6 = FormatNumber(sheet.SN, NumberPattern::Fixed, sheet.DecimalMark);
-        if (sheet.SN < 1 || sheet.SN > 9) {
+        if (Ranges.SN.Outside(sheet.SN)) {
             sheet.Label12 = "ADVERTENCIA: Número estructural (SN) por fuera del rango del nomograma AASHTO (1 - 9)";
         }
     }
 }
 
-double FlexibleW18(const DesignSheet& sheet, double SN) {
-    const double dPSI = sheet.PSIi - sheet.PSIf;
+double FlexibleW18(const FlexibleValues& values, double SN) {
+    const double dPSI = values.PSIi - values.PSIf;
     // Accumulated left to right, one rounding per term, as the equation reads.
-    double exponent = sheet.Zr * sheet.So;
+    double exponent = values.Zr * values.So;
     exponent = exponent + 9.36 * Log10(SN + 1);
     exponent = exponent - 0.2;
     exponent = exponent + Log10(dPSI / 2.7) / (0.4 + 1094 / std::pow(SN + 1, 5.19));
-    exponent = exponent + 2.32 * Log10(sheet.Mr);
+    exponent = exponent + 2.32 * Log10(values.Mr);
     exponent = exponent - 8.07;
     return std::pow(10.0, exponent);
 }
 
-double FlexibleSN(DesignSheet& sheet, double W18) {
+FlexibleSearch FlexibleSN(const FlexibleValues& values, double W18) {
     // The traffic grows with SN, so the first grid value that reaches W18
     // (both cut to whole numbers) is the answer. The step is added to the
     // running value; its rounding drift is part of the result.
     const double target = IntegerPart(W18);
-    sheet.SN = 0.01;
-    sheet.Trials = 1;
-    sheet.W = FlexibleW18(sheet, sheet.SN);
-    while (IntegerPart(sheet.W) < target) {
-        sheet.SN = sheet.SN + 0.01;
-        ++sheet.Trials;
-        sheet.W = FlexibleW18(sheet, sheet.SN);
+    FlexibleSearch search{0.01, 0, 1};
+    search.W = FlexibleW18(values, search.SN);
+    while (IntegerPart(search.W) < target) {
+        search.SN = search.SN + 0.01;
+        ++search.Trials;
+        search.W = FlexibleW18(values, search.SN);
     }
-    return sheet.SN;
+    return search;
 }
 
 } // namespace viandor

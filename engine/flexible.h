@@ -6,13 +6,25 @@
 
 namespace viandor {
 
+// The working values the flexible equation reads, once checked.
+struct FlexibleValues {
+    double Zr, So, PSIi, PSIf, Mr;
+};
+
+// Where a search stopped: the grid value found, the traffic it carries and
+// how many grid values were tried, the stopping one included.
+struct FlexibleSearch {
+    double SN, W;
+    int Trials;
+};
+
 // Runs after the common checks of Calculate have set Zr, So, PSIi and PSIf.
 void FlexibleBranch(DesignSheet& sheet, const WarningBox& warningBox);
 
-// W18 that SN carries, with Zr, So, PSIi, PSIf and Mr from the sheet.
-double FlexibleW18(const DesignSheet& sheet, double SN);
+// W18 that SN carries.
+double FlexibleW18(const FlexibleValues& values, double SN);
 
-// The search; leaves the last trial in sheet.W and the count in sheet.Trials.
-double FlexibleSN(DesignSheet& sheet, double W18);
+// The smallest grid value whose traffic reaches W18.
+FlexibleSearch FlexibleSN(const FlexibleValues& values, double W18);
 
 } // namespace viandor

@@ -4,39 +4,43 @@
 #include <limits>
 
 #include "engine/numbers.h"
+#include "engine/range_check.h"
 
 namespace viandor {
 
 namespace {
 
-// The usual 0 to 5 serviceability scale needs at most 853 trials; past this
-// bound only serviceability values far off that scale are searching.
-constexpr int MaxThicknessTrials = 100000;
-
 constexpr const char* ServiceabilityOffScale =
     "Revise los valores de serviciabilidad: con estos PSI inicial y PSI final el cálculo "
     "del pavimento rígido sale del rango numérico. Use valores de la escala usual (0 - 5).";
 
-struct MaterialCheck {
-    double DesignSheet::*Value;
-    std::string DesignSheet::*Field;
-    double Min, Max;
-    const char* Message;
+// Every input the branch reads, with its accepted range: the material values,
+// read and tested one at a time in this order, then the analysis input in
+// Text7, D for traffic or W18 for design.
+constexpr struct {
+    RangeCheck Materials[5];
+    RangeCheck D, W18;
+} Ranges{
+    {
+        {&DesignSheet::k, &DesignSheet::Text5, 10, 800,
+         "Rango del módulo de reacción efectivo de la subrasante (k): 10 - 800 (pci)"},
+        {&DesignSheet::Ec, &DesignSheet::Text1, 3000000, 7000000,
+         "Rango del módulo de elasticidad del concreto (Ec): 3 - 7 millones (psi)"},
+        {&DesignSheet::Sc, &DesignSheet::Text8, 500, 1200,
+         "Rango del módulo de rotura del concreto (Sc): 500 - 1200 (psi)"},
+        {&DesignSheet::J, &DesignSheet::Text9, 2.2, 4.5,
+         "Rango del coeficiente de transferencia de carga (J): 2.2 - 4.5"},
+        {&DesignSheet::Cd, &DesignSheet::Text10, 0.6, 1.3,
+         "Rango del coeficiente de drenaje (Cd): 0.6 - 1.3"},
+    },
+    {&DesignSheet::D, &DesignSheet::Text7, 5, 14, "Rango del espesor de losa (D): 5 - 14 (plg)"},
+    {&DesignSheet::W18, &DesignSheet::Text7, 50000, 1000000000,
+     "Rango de aplicaciones de ejes equivalentes de 18 kips: 0.05 - 1000 millones"},
 };
 
-// Read and tested one at a time, in this order.
-constexpr MaterialCheck MaterialChecks[] = {
-    {&DesignSheet::k, &DesignSheet::Text5, 10, 800,
-     "Rango del módulo de reacción efectivo de la subrasante (k): 10 - 800 (pci)"},
-    {&DesignSheet::Ec, &DesignSheet::Text1, 3000000, 7000000,
-     "Rango del módulo de elasticidad del concreto (Ec): 3 - 7 millones (psi)"},
-    {&DesignSheet::Sc, &DesignSheet::Text8, 500, 1200,
-     "Rango del módulo de rotura del concreto (Sc): 500 - 1200 (psi)"},
-    {&DesignSheet::J, &DesignSheet::Text9, 2.2, 4.5,
-     "Rango del coeficiente de transferencia de carga (J): 2.2 - 4.5"},
-    {&DesignSheet::Cd, &DesignSheet::Text10, 0.6, 1.3,
-     "Rango del coeficiente de drenaje (Cd): 0.6 - 1.3"},
-};
+RigidValues ValuesOf(const DesignSheet& sheet) {
+    return {sheet.Zr, sheet.So, sheet.PSIi, sheet.PSIf, sheet.Ec, sheet.Sc, sheet.k, sheet.J, sheet.Cd};
+}
 
 // A traffic that 10^x can still hold as a normal double.
 bool InDoubleRange(double W) {
@@ -46,46 +50,37 @@ bool InDoubleRange(double W) {
 } // namespace
 
 void RigidBranch(DesignSheet& sheet, const WarningBox& warningBox) {
-    for (const MaterialCheck& check : MaterialChecks) {
-        const double value = ReadNumber(sheet.*check.Field);
-        sheet.*check.Value = value;
-        if (!(value >= check.Min && value <= check.Max)) {
-            warningBox(check.Message, WarningTitle);
+    for (const RangeCheck& check : Ranges.Materials) {
+        if (!ReadChecked(sheet, check, warningBox))
             return;
-        }
     }
 
     if (sheet.Option2[1]) {
-        sheet.D = ReadNumber(sheet.Text7);
-        if (!(sheet.D >= 5 && sheet.D <= 14)) {
-            warningBox("Rango del espesor de losa (D): 5 - 14 (plg)", WarningTitle);
+        if (!ReadChecked(sheet, Ranges.D, warningBox))
             return;
-        }
-        sheet.W18 = RigidW18(sheet, sheet.D);
+        sheet.W18 = RigidW18(ValuesOf(sheet), sheet.D);
         if (!InDoubleRange(sheet.W18)) {
             warningBox(ServiceabilityOffScale, WarningTitle);
             return;
         }
         sheet.Text6 = FormatNumber(sheet.W18, NumberPattern::Scientific, sheet.DecimalMark);
-        if (sheet.W18 < 50000 || sheet.W18 > 1000000000) {
+        if (Ranges.W18.Outside(sheet.W18)) {
             sheet.Label12 = "ADVERTENCIA: Tránsito (W18)por fuera del rango del nomograma AASHTO (0.05 - 1000 millones ESAL)";
         }
     } else {
-        sheet.W18 = ReadNumber(sheet.Text7);
-        if (!(sheet.W18 >= 50000 && sheet.W18 <= 1000000000)) {
-            warningBox("Rango de aplicaciones de ejes equivalentes de 18 kips: 0.05 - 1000 millones",
-                       WarningTitle);
+        if (!ReadChecked(sheet, Ranges.W18, warningBox))
             return;
-        }
-        const std::optional<double> D = RigidD(sheet, sheet.W18);
-        if (!D) {
+        const RigidSearch search = RigidD(ValuesOf(sheet), sheet.W18);
+        sheet.D = search.D.value_or(search.LastD);
+        sheet.W = search.W;
+        sheet.Trials = search.Trials;
+        if (!search.D) {
             warningBox(ServiceabilityOffScale, WarningTitle);
             return;
         }
-        sheet.D = *D;
-        if (sheet.D > 5) {
+        if (sheet.D > Ranges.D.Min) {
             sheet.Text6 = FormatNumber(sheet.D, NumberPattern::Fixed, sheet.DecimalMark);
-            if (sheet.D > 14) {
+            if (sheet.D > Ranges.D.Max) {
                 sheet.Label12 = "ADVERTENCIA: Espesor de losa (D) por fuera del rango del nomograma AASHTO (5 - 14 plg)";
             }
         } else {
@@ -95,17 +90,17 @@ void RigidBranch(DesignSheet& sheet, const WarningBox& warningBox) {
     }
 }
 
-double RigidW18(const DesignSheet& sheet, double D) {
-    const double dPSI = sheet.PSIi - sheet.PSIf;
+double RigidW18(const RigidValues& values, double D) {
+    const double dPSI = values.PSIi - values.PSIf;
     const double D075 = std::pow(D, 0.75);
-    const double R = (sheet.Sc * sheet.Cd) * (D075 - 1.132) /
-                     ((215.63 * sheet.J) * (D075 - 18.42 / std::pow(sheet.Ec / sheet.k, 0.25)));
+    const double R = (values.Sc * values.Cd) * (D075 - 1.132) /
+                     ((215.63 * values.J) * (D075 - 18.42 / std::pow(values.Ec / values.k, 0.25)));
     // Accumulated left to right, one rounding per term, as the equation reads.
-    double exponent = sheet.Zr * sheet.So;
+    double exponent = values.Zr * values.So;
     exponent = exponent + 7.35 * Log10(D + 1);
     exponent = exponent - 0.06;
     exponent = exponent + Log10(dPSI / 3) / (1 + 16240000 / std::pow(D + 1, 8.46));
-    exponent = exponent + (4.22 - 0.32 * sheet.PSIf) * Log10(R);
+    exponent = exponent + (4.22 - 0.32 * values.PSIf) * Log10(R);
     return std::pow(10.0, exponent);
 }
 
@@ -115,42 +110,43 @@ double RoundUpToHalfInch(double D) {
     return fraction > 0.5 ? whole + 1 : whole + 0.5;
 }
 
-std::optional<double> RigidD(DesignSheet& sheet, double W18) {
+double RigidSearchStart(const RigidValues& values) {
     // Below a, D^0.75 - 1.132 is not positive; below b, the second factor of
     // R's denominator is not.
     const double exponent = 1 / 0.75;
     const double a = std::pow(1.132, exponent);
-    const double b = std::pow(18.42 / std::pow(sheet.Ec / sheet.k, 0.25), exponent);
-    sheet.D = a < b ? b : a;
+    const double b = std::pow(18.42 / std::pow(values.Ec / values.k, 0.25), exponent);
+    return a < b ? b : a;
+}
 
+RigidSearch RigidD(const RigidValues& values, double W18) {
     const double target = IntegerPart(W18);
-    sheet.D = sheet.D + 0.1;
-    sheet.Trials = 1;
-    sheet.W = RigidW18(sheet, sheet.D);
+    RigidSearch search{std::nullopt, RigidSearchStart(values) + 0.1, 0, 1};
+    search.W = RigidW18(values, search.LastD);
 
     // From b the traffic first falls from a huge value near the pole to a
     // single minimum. Stopping on that falling branch would give a slab that
     // thins as traffic grows, so walk it down first; from a it rises at once
     // and this loop does not move.
-    double next = sheet.D + 0.1;
-    double nextW = RigidW18(sheet, next);
+    double next = search.LastD + 0.1;
+    double nextW = RigidW18(values, next);
     const auto step = [&] {
-        sheet.D = next;
-        sheet.W = nextW;
-        ++sheet.Trials;
-        next = sheet.D + 0.1;
-        nextW = RigidW18(sheet, next);
+        search.LastD = next;
+        search.W = nextW;
+        ++search.Trials;
+        next = search.LastD + 0.1;
+        nextW = RigidW18(values, next);
     };
-    while (nextW < sheet.W && sheet.Trials < MaxThicknessTrials) step();
+    while (nextW < search.W && search.Trials < MaxThicknessTrials) step();
 
     // From the minimum on, the first grid thickness whose traffic reaches
     // W18 (both cut to whole numbers).
-    while (IntegerPart(sheet.W) < target) {
-        if (!std::isfinite(sheet.W) || sheet.Trials >= MaxThicknessTrials) return std::nullopt;
+    while (IntegerPart(search.W) < target) {
+        if (!std::isfinite(search.W) || search.Trials >= MaxThicknessTrials) return search;
         step();
     }
-    if (!std::isfinite(sheet.W)) return std::nullopt;
-    return RoundUpToHalfInch(sheet.D);
+    if (std::isfinite(search.W)) search.D = RoundUpToHalfInch(search.LastD);
+    return search;
 }
 
 } // namespace viandor

@@ -9,17 +9,38 @@
 
 namespace viandor {
 
+// The usual 0 to 5 serviceability scale needs at most 853 trials; past this
+// bound only serviceability values far off that scale are searching.
+inline constexpr int MaxThicknessTrials = 100000;
+
+// The working values the rigid equation reads, once checked.
+struct RigidValues {
+    double Zr, So, PSIi, PSIf, Ec, Sc, k, J, Cd;
+};
+
+// Where a search stopped: the slab rounded up to the half inch (nothing when
+// the traffic leaves the double range or no thickness is found within
+// MaxThicknessTrials, which only serviceability values far off the usual 0 to
+// 5 scale cause), the last grid thickness tried and its traffic, and how many
+// grid values were tried, the stopping one included.
+struct RigidSearch {
+    std::optional<double> D;
+    double LastD, W;
+    int Trials;
+};
+
 // Runs after the common checks of Calculate have set Zr, So, PSIi and PSIf.
 void RigidBranch(DesignSheet& sheet, const WarningBox& warningBox);
 
-// W18 that a slab of thickness D carries, with the working values of the sheet.
-double RigidW18(const DesignSheet& sheet, double D);
+// W18 that a slab of thickness D carries.
+double RigidW18(const RigidValues& values, double D);
 
-// The search and the half-inch rounding. Leaves the last trial in sheet.W
-// and the count in sheet.Trials. Nothing when the traffic leaves the double
-// range or the search finds no thickness within its bound, which only
-// serviceability values far off the usual 0 to 5 scale cause.
-std::optional<double> RigidD(DesignSheet& sheet, double W18);
+// The thickness the search steps up from: below it the equation has no
+// value (the larger of the two poles of its factors).
+double RigidSearchStart(const RigidValues& values);
+
+// The search and the half-inch rounding.
+RigidSearch RigidD(const RigidValues& values, double W18);
 
 // Rounds a searched thickness up to the half inch; a whole number goes up by 0.5.
 double RoundUpToHalfInch(double D);

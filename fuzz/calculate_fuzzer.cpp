@@ -21,7 +21,9 @@
 #include <vector>
 
 #include "engine/calculate.h"
+#include "engine/modes.h"
 #include "engine/numbers.h"
+#include "engine/rigid.h"
 #include "fuzz/require.h"
 #include "fuzz/shown_number.h"
 
@@ -32,7 +34,6 @@ using viandor::fuzz::HasShape;
 using viandor::fuzz::Shape;
 using viandor::fuzz::ShownValue;
 
-constexpr int MaxTrials = 100000;              // the rigid search's bound
 constexpr std::string_view LastResult = "7.77"; // what a refusal must leave shown
 
 constexpr std::string_view Refusals[] = {
@@ -85,7 +86,12 @@ DesignSheet SheetFrom(std::string_view text) {
     std::vector<std::string> lines = Lines(text);
     lines.resize(std::max<std::size_t>(lines.size(), 11));
     const std::string& mode = lines[0];
+    // As the window leaves it after start-up and the mode clicks; the groups
+    // are then set directly, since the window's state can hold both or neither.
     DesignSheet sheet;
+    viandor::StartUp(sheet);
+    if (mode.size() > 0 && (mode[0] == 'f' || mode[0] == 'r')) viandor::SelectOption1(sheet, mode[0] == 'r');
+    if (mode.size() > 1 && (mode[1] == 'd' || mode[1] == 't')) viandor::SelectOption2(sheet, mode[1] == 't');
     SetGroup(sheet.Option1, mode.size() > 0 ? mode[0] : ' ', 'f', 'r');
     SetGroup(sheet.Option2, mode.size() > 1 ? mode[1] : ' ', 'd', 't');
     sheet.DecimalMark = mode.size() > 2 && mode[2] == ',' ? "," : ".";
@@ -130,7 +136,7 @@ void CheckShown(const DesignSheet& sheet, Shape shape, double value) {
 
 void CheckRun(const DesignSheet& sheet, const Boxes& boxes) {
     VIANDOR_REQUIRE(boxes.Count <= 1);
-    VIANDOR_REQUIRE(sheet.Trials <= MaxTrials);
+    VIANDOR_REQUIRE(sheet.Trials <= viandor::MaxThicknessTrials);
     const bool flexible = sheet.Option1[0];
     const bool rigid = !flexible && sheet.Option1[1];
     const bool traffic = sheet.Option2[1];
@@ -186,8 +192,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ++boxes.Count;
         boxes.Text = text;
     };
+    // The mode's captions and inputs follow the pavement selected.
+    if (sheet.Option1[0] != sheet.Option1[1]) {
+        VIANDOR_REQUIRE(sheet.View.Label4 == (sheet.Option1[0] ? "Mr" : "k"));
+        for (const viandor::RigidInput& input : viandor::RigidInputs)
+            VIANDOR_REQUIRE((sheet.View.*input.State).Enabled == sheet.Option1[1]);
+    }
+    const viandor::ViewState view = sheet.View;
     viandor::Calculate(sheet, warningBox);
     CheckRun(sheet, boxes);
+    // What the mode operations show is theirs alone: the command leaves it.
+    VIANDOR_REQUIRE(sheet.View.Label4 == view.Label4 && sheet.View.Label7 == view.Label7 &&
+                    sheet.View.Frame6 == view.Frame6 && sheet.View.Option2 == view.Option2 &&
+                    sheet.View.Combo1 == view.Combo1);
 
     // Pressing again on the same texts repeats the same outcome: nothing of
     // the first run leaks into the second.

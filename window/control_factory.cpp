@@ -1,5 +1,7 @@
 #include "window/control_factory.h"
 
+#include "window/text.h"
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,10 +12,6 @@
 
 namespace viandor {
 namespace {
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 Qt::Alignment HorizontalAlignment(TextAlign align) {
     switch (align) {

@@ -3,6 +3,8 @@
 // (a later sibling is drawn over an earlier one, so Text5 covers the edge of
 // Label4 it overlaps).
 
+#include "window/release.h"
+
 #include <array>
 #include <string_view>
 
@@ -52,7 +54,7 @@ using A = TextAlign;
 using L = ControlLook;
 
 inline constexpr std::array<ControlRow, 39> ControlTable{{
-    {"Label13", K::Label, "Form1", 120, 120, 7455, 375, 37, "VIANDOR (2.0)", A::Center, 12, true, L::Banner},
+    {"Label13", K::Label, "Form1", 120, 120, 7455, 375, 37, Banner, A::Center, 12, true, L::Banner},
     {"Label14", K::Label, "Form1", 120, 600, 7455, 255, 38, CreditLine, A::Center, DefaultPointSize, true, L::Credit},
     {"Frame1", K::Frame, "Form1", 120, 960, 3735, 855, 17, "Tipo de Pavimento"},
     {"Option1_0", K::Option, "Frame1", 240, 360, 1575, 195, 1, "Pavimento flexible"},

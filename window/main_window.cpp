@@ -1,10 +1,11 @@
 #include "window/main_window.h"
 
 #include "engine/calculate.h"
+#include "engine/modes.h"
 #include "window/control_factory.h"
 #include "window/control_table.h"
 #include "window/look.h"
-#include "window/modes.h"
+#include "window/text.h"
 #include "window/warning_box.h"
 #include "window/window_icon.h"
 
@@ -24,10 +25,6 @@
 
 namespace viandor {
 namespace {
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 bool TakesFocus(ControlKind kind) {
     return kind == ControlKind::Option || kind == ControlKind::Combo ||
@@ -228,10 +225,8 @@ void Form1::Redraw() {
     for (const DynamicCaption& caption : DynamicCaptions)
         SetCaption(Control(caption.Name), QString::fromStdString(caption.Read(sheet.View)));
 
-    RedrawRigidInput(ControlAs<QLineEdit>("Text1"), sheet.View.Text1);
-    RedrawRigidInput(ControlAs<QLineEdit>("Text8"), sheet.View.Text8);
-    RedrawRigidInput(ControlAs<QLineEdit>("Text9"), sheet.View.Text9);
-    RedrawRigidInput(ControlAs<QLineEdit>("Text10"), sheet.View.Text10);
+    for (const RigidInput& input : RigidInputs)
+        RedrawRigidInput(ControlAs<QLineEdit>(input.Name), sheet.View.*input.State);
 
     RedrawSelections();
     RedrawAccessibleNames();

@@ -2,6 +2,8 @@
 
 #include "window/look.h"
 #include "window/main_window.h"
+#include "window/release.h"
+#include "window/text.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -17,9 +19,9 @@ int RunProgram(int argc, char* argv[], RunUntil until) {
         qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
 #endif
     QApplication application(argc, argv);
-    // The id of the launcher entry (packaging/io.github.viandor.Viandor.desktop):
-    // Wayland desktops match the window to its menu entry and icon by it.
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.viandor.Viandor"));
+    // The id of the launcher entry (packaging/<id>.desktop): Wayland desktops
+    // match the window to its menu entry and icon by it.
+    QGuiApplication::setDesktopFileName(Text(ApplicationId));
     UseLayoutLook();
     Form1 window;
     window.show();

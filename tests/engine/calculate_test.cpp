@@ -4,13 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include "range_cases.h"
 #include "sheets.h"
 
 namespace viandor {
 namespace {
 
 using testing::CommonInputs;
+using testing::FlexibleExample;
 using testing::FlexibleSheet;
+using testing::RangeCase;
+using testing::RangeChecks;
 using testing::RecordingBox;
 using testing::RigidSheet;
 
@@ -20,7 +24,7 @@ constexpr const char* ServiceabilityMessage =
     "Revise los valores de serviciabilidad. Rango de la pérdida de serviciabilidad: 0.5 - 3.0";
 
 // A flexible traffic computation that succeeds with these inputs.
-const CommonInputs Good{"95 %  Zr=-1.645", "0.35", "4.2", "2.3"};
+const CommonInputs& Good = FlexibleExample.Common;
 
 // Runs Calculate and returns the single message shown, or "" for none.
 std::string Refusal(DesignSheet& sheet) {
@@ -31,57 +35,59 @@ std::string Refusal(DesignSheet& sheet) {
     return box.Texts.empty() ? std::string{} : box.Texts.front();
 }
 
-struct CommonCase {
-    std::string Reliability, So, PSIi, PSIf;
-    std::string Message; // empty: accepted
-};
-
-class CommonChecks : public ::testing::TestWithParam<CommonCase> {};
-
-TEST_P(CommonChecks, RefuseInOrder) {
-    const CommonCase& c = GetParam();
-    DesignSheet sheet = FlexibleSheet({c.Reliability, c.So, c.PSIi, c.PSIf}, "5000", "5", true);
+// Every range check of both pavements: the sheet is refused with the
+// expected message and keeps no result, or accepted and shows one.
+TEST_P(RangeChecks, RefuseOutsideTheirRangeInOrder) {
+    const RangeCase& c = GetParam();
+    DesignSheet sheet = c.Sheet;
     EXPECT_EQ(Refusal(sheet), c.Message);
     EXPECT_EQ(sheet.Text6.empty(), !c.Message.empty());
 }
 
+// The example's flexible traffic run with these common inputs.
+RangeCase Common(std::string reliability, std::string So, std::string PSIi, std::string PSIf,
+                 std::string message) {
+    return {FlexibleSheet({std::move(reliability), std::move(So), std::move(PSIi), std::move(PSIf)},
+                          FlexibleExample.Mr, FlexibleExample.Slab, true),
+            std::move(message)};
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Inputs, CommonChecks,
+    Common, RangeChecks,
     ::testing::Values(
         // Reliability first: nothing else is examined.
-        CommonCase{"Reliability (R)", "", "", "", ReliabilityMessage},
-        CommonCase{"95 % Zr=-1.645", "0.35", "4.2", "2.3", ReliabilityMessage},
-        CommonCase{"50 %  Zr=-0.000", "0.35", "4.2", "2.3", ""},
+        Common("Reliability (R)", "", "", "", ReliabilityMessage),
+        Common("95 % Zr=-1.645", "0.35", "4.2", "2.3", ReliabilityMessage),
+        Common("50 %  Zr=-0.000", "0.35", "4.2", "2.3", ""),
         // So bounds are inclusive; empty reads 0.
-        CommonCase{"95 %  Zr=-1.645", "0.2", "4.2", "2.3", ""},
-        CommonCase{"95 %  Zr=-1.645", "0.6", "4.2", "2.3", ""},
-        CommonCase{"95 %  Zr=-1.645", "0.19", "4.2", "2.3", SoMessage},
-        CommonCase{"95 %  Zr=-1.645", "0.61", "4.2", "2.3", SoMessage},
-        CommonCase{"95 %  Zr=-1.645", "", "", "", SoMessage},
-        CommonCase{"95 %  Zr=-1.645", "1e999", "4.2", "2.3", SoMessage},
-        CommonCase{"95 %  Zr=-1.645", "0,35", "4.2", "2.3", SoMessage},
+        Common("95 %  Zr=-1.645", "0.2", "4.2", "2.3", ""),
+        Common("95 %  Zr=-1.645", "0.6", "4.2", "2.3", ""),
+        Common("95 %  Zr=-1.645", "0.19", "4.2", "2.3", SoMessage),
+        Common("95 %  Zr=-1.645", "0.61", "4.2", "2.3", SoMessage),
+        Common("95 %  Zr=-1.645", "", "", "", SoMessage),
+        Common("95 %  Zr=-1.645", "1e999", "4.2", "2.3", SoMessage),
+        Common("95 %  Zr=-1.645", "0,35", "4.2", "2.3", SoMessage),
         // The loss is the double difference, compared unrounded.
-        CommonCase{"95 %  Zr=-1.645", "0.35", "4.5", "4.0", ""},
-        CommonCase{"95 %  Zr=-1.645", "0.35", "4.5", "1.5", ""},
-        CommonCase{"95 %  Zr=-1.645", "0.35", "4.2", "3.7", ""},
-        CommonCase{"95 %  Zr=-1.645", "0.35", "4.2", "1.2", ""},
-        CommonCase{"95 %  Zr=-1.645", "0.35", "4.1", "3.6", ServiceabilityMessage},
-        CommonCase{"95 %  Zr=-1.645", "0.35", "0.7", "0.2", ServiceabilityMessage},
-        CommonCase{"95 %  Zr=-1.645", "0.35", "1.4", "0.9", ServiceabilityMessage},
-        CommonCase{"95 %  Zr=-1.645", "0.35", "2.3", "1.8", ServiceabilityMessage},
-        CommonCase{"95 %  Zr=-1.645", "0.35", "4.4", "1.4", ServiceabilityMessage},
-        CommonCase{"95 %  Zr=-1.645", "0.35", "4.9", "1.9", ServiceabilityMessage},
-        CommonCase{"95 %  Zr=-1.645", "0.35", "4.5", "", ServiceabilityMessage},
-        CommonCase{"95 %  Zr=-1.645", "0.35", "", "-1", ServiceabilityMessage},
-        CommonCase{"95 %  Zr=-1.645", "0.35", "2.0", "2.5", ServiceabilityMessage},
-        CommonCase{"95 %  Zr=-1.645", "0.35", "1e999", "1e999", ServiceabilityMessage},
+        Common("95 %  Zr=-1.645", "0.35", "4.5", "4.0", ""),
+        Common("95 %  Zr=-1.645", "0.35", "4.5", "1.5", ""),
+        Common("95 %  Zr=-1.645", "0.35", "4.2", "3.7", ""),
+        Common("95 %  Zr=-1.645", "0.35", "4.2", "1.2", ""),
+        Common("95 %  Zr=-1.645", "0.35", "4.1", "3.6", ServiceabilityMessage),
+        Common("95 %  Zr=-1.645", "0.35", "0.7", "0.2", ServiceabilityMessage),
+        Common("95 %  Zr=-1.645", "0.35", "1.4", "0.9", ServiceabilityMessage),
+        Common("95 %  Zr=-1.645", "0.35", "2.3", "1.8", ServiceabilityMessage),
+        Common("95 %  Zr=-1.645", "0.35", "4.4", "1.4", ServiceabilityMessage),
+        Common("95 %  Zr=-1.645", "0.35", "4.9", "1.9", ServiceabilityMessage),
+        Common("95 %  Zr=-1.645", "0.35", "4.5", "", ServiceabilityMessage),
+        Common("95 %  Zr=-1.645", "0.35", "", "-1", ServiceabilityMessage),
+        Common("95 %  Zr=-1.645", "0.35", "2.0", "2.5", ServiceabilityMessage),
+        Common("95 %  Zr=-1.645", "0.35", "1e999", "1e999", ServiceabilityMessage),
         // Each value by itself is not bounded; only the loss is.
-        CommonCase{"95 %  Zr=-1.645", "0.35", "1", "-1", ""}));
+        Common("95 %  Zr=-1.645", "0.35", "1", "-1", "")));
 
 TEST(Calculate, RefusalKeepsThePreviousResultAndClearsTheObservation) {
     // A run with a warning, then a refused run.
-    DesignSheet sheet = FlexibleSheet(Good, "5000", "1", true);
-    sheet.Text7 = "9";
+    DesignSheet sheet = FlexibleSheet(Good, "5000", "9", true);
     ASSERT_EQ(Refusal(sheet), "");
     ASSERT_FALSE(sheet.Label12.empty());
     const std::string shown = sheet.Text6;
@@ -93,10 +99,10 @@ TEST(Calculate, RefusalKeepsThePreviousResultAndClearsTheObservation) {
 }
 
 TEST(Calculate, SuccessfulRunWithoutWarningClearsTheObservation) {
-    DesignSheet sheet = FlexibleSheet(Good, "5000", "5", true);
+    DesignSheet sheet = testing::ExampleSheet(FlexibleExample, true);
     sheet.Label12 = "an earlier warning";
     EXPECT_EQ(Refusal(sheet), "");
-    EXPECT_EQ(sheet.Text6, "5.18E+06");
+    EXPECT_EQ(sheet.Text6, FlexibleExample.Traffic);
     EXPECT_EQ(sheet.Label12, "");
 }
 
@@ -119,14 +125,14 @@ TEST(Calculate, WithoutPavementTypeEndsAfterTheCommonChecks) {
 }
 
 TEST(Calculate, RigidInputsAreNotReadForFlexible) {
-    DesignSheet sheet = RigidSheet(Good, {"5000", "x", "x", "x", "x"}, "5", true);
+    DesignSheet sheet = RigidSheet(Good, {FlexibleExample.Mr, "x", "x", "x", "x"}, FlexibleExample.Slab, true);
     sheet.Option1 = {true, false};
     EXPECT_EQ(Refusal(sheet), "");
-    EXPECT_EQ(sheet.Text6, "5.18E+06");
+    EXPECT_EQ(sheet.Text6, FlexibleExample.Traffic);
 }
 
 TEST(Calculate, ResultsCarryTheSheetsDecimalMark) {
-    DesignSheet sheet = FlexibleSheet(Good, "5000", "5", true);
+    DesignSheet sheet = testing::ExampleSheet(FlexibleExample, true);
     sheet.DecimalMark = ",";
     EXPECT_EQ(Refusal(sheet), "");
     EXPECT_EQ(sheet.Text6, "5,18E+06");

@@ -7,23 +7,30 @@
 
 #include "engine/calculate.h"
 #include "engine/numbers.h"
+#include "range_cases.h"
 #include "sheets.h"
 
 namespace viandor {
 namespace {
 
 using testing::CommonInputs;
+using testing::FlexibleExample;
 using testing::FlexibleSheet;
+using testing::FlexibleValuesOf;
+using testing::LongestFlexible;
+using testing::RangeCase;
+using testing::RangeChecks;
 using testing::RecordingBox;
+using testing::ThinFlexible;
 
 constexpr const char* SNWarning =
     "ADVERTENCIA: Número estructural (SN) por fuera del rango del nomograma AASHTO (1 - 9)";
 constexpr const char* TrafficWarning =
     "ADVERTENCIA: Tránsito (W18) por fuera del rango del nomograma AASHTO (0.05 - 50 millones ESAL)";
 
-const CommonInputs Typical{"95 %  Zr=-1.645", "0.35", "4.2", "2.3"};
-const CommonInputs Thin{"50 %  Zr=-0.000", "0.45", "4.2", "2.5"};
-const CommonInputs Severe{"99.99 %  Zr=-3.750", "0.6", "4.5", "4.0"};
+const CommonInputs& Typical = FlexibleExample.Common;
+const CommonInputs& Thin = ThinFlexible.Common;
+const CommonInputs& Severe = LongestFlexible.Common;
 
 struct WorkedCase {
     const char* Name;
@@ -57,57 +64,43 @@ TEST_P(FlexibleWorked, GivesTheFiguresToTheLastDigit) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FlexibleWorked,
     ::testing::Values(
-        WorkedCase{"TrafficFromSN5", Typical, "5000", "5", true, "5.18E+06", "", 0, 5178378, 1},
-        WorkedCase{"DesignFor5Million", Typical, "5000", "5000000", false, "4.98", "", 498, 5031356, 1},
-        WorkedCase{"DesignBelowNomograph", Thin, "40000", "50000", false, "0.76", SNWarning, 76, 50274.6, 0.1},
-        WorkedCase{"LongestSearch", Severe, "1000", "50000000", false, "24.04", SNWarning, 2404, 50177466, 1},
-        WorkedCase{"TrafficBelowNomograph", Severe, "1000", "1", true, "1.71E-01", TrafficWarning, 0, 0.171, 0.001},
+        WorkedCase{"TrafficFromSN5", Typical, FlexibleExample.Mr, FlexibleExample.Slab, true,
+                   FlexibleExample.Traffic, "", 0, 5178378, 1},
+        WorkedCase{"DesignFor5Million", Typical, FlexibleExample.Mr, FlexibleExample.W18, false,
+                   FlexibleExample.Design, "", FlexibleExample.Trials, 5031356, 1},
+        WorkedCase{"DesignBelowNomograph", Thin, ThinFlexible.Mr, ThinFlexible.W18, false, ThinFlexible.Design,
+                   SNWarning, ThinFlexible.Trials, 50274.6, 0.1},
+        WorkedCase{"LongestSearch", Severe, LongestFlexible.Mr, LongestFlexible.W18, false,
+                   LongestFlexible.Design, SNWarning, LongestFlexible.Trials, 50177466, 1},
+        WorkedCase{"TrafficBelowNomograph", Severe, LongestFlexible.Mr, LongestFlexible.Slab, true,
+                   LongestFlexible.Traffic, TrafficWarning, 0, 0.171, 0.001},
         WorkedCase{"TrafficAboveNomograph", Typical, "40000", "9", true, "6.55E+10", TrafficWarning, 0, 6.548e10, 1e8}),
     [](const auto& info) { return std::string(info.param.Name); });
-
-struct RangeCase {
-    std::string Mr, Input;
-    bool Traffic;
-    std::string Message; // empty: accepted
-};
-
-class FlexibleRanges : public ::testing::TestWithParam<RangeCase> {};
-
-TEST_P(FlexibleRanges, AreInclusive) {
-    const RangeCase& c = GetParam();
-    DesignSheet sheet = FlexibleSheet(Typical, c.Mr, c.Input, c.Traffic);
-    RecordingBox box;
-    Calculate(sheet, box.Box());
-    if (c.Message.empty()) {
-        EXPECT_TRUE(box.Texts.empty());
-        EXPECT_FALSE(sheet.Text6.empty());
-    } else {
-        ASSERT_EQ(box.Texts.size(), 1u);
-        EXPECT_EQ(box.Texts[0], c.Message);
-        EXPECT_EQ(box.Titles[0], "Viandor Error");
-        EXPECT_TRUE(sheet.Text6.empty());
-    }
-}
 
 const std::string MrMessage = "Rango del módulo resiliente efectivo de la subrasante (Mr): 1000 - 40000 (psi)";
 const std::string SNMessage = "Rango para el número estructural (SN): 1 - 9";
 const std::string W18Message = "Rango del tránsito (W18): 0.05 - 50 millones (ESAL)";
 
+// A flexible run of the typical inputs with these Mr and Text7.
+RangeCase Flexible(std::string Mr, std::string input, bool traffic, std::string message) {
+    return {FlexibleSheet(Typical, std::move(Mr), std::move(input), traffic), std::move(message)};
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Inputs, FlexibleRanges,
+    Flexible, RangeChecks,
     ::testing::Values(
-        RangeCase{"1000", "5", true, ""}, RangeCase{"40000", "5", true, ""},
-        RangeCase{"999", "5", true, MrMessage}, RangeCase{"40001", "5", true, MrMessage},
-        RangeCase{"", "5", true, MrMessage}, RangeCase{"psi", "5", false, MrMessage},
+        Flexible("1000", "5", true, ""), Flexible("40000", "5", true, ""),
+        Flexible("999", "5", true, MrMessage), Flexible("40001", "5", true, MrMessage),
+        Flexible("", "5", true, MrMessage), Flexible("psi", "5", false, MrMessage),
         // Mr is checked before the analysis input.
-        RangeCase{"0", "0", true, MrMessage},
-        RangeCase{"5000", "1", true, ""}, RangeCase{"5000", "9", true, ""},
-        RangeCase{"5000", "0.99", true, SNMessage}, RangeCase{"5000", "9.01", true, SNMessage},
-        RangeCase{"5000", "", true, SNMessage}, RangeCase{"5000", "-1e999", true, SNMessage},
-        RangeCase{"5000", "50000", false, ""}, RangeCase{"5000", "50000000", false, ""},
-        RangeCase{"5000", "5E7", false, ""},
-        RangeCase{"5000", "49999", false, W18Message}, RangeCase{"5000", "50000001", false, W18Message},
-        RangeCase{"5000", "1e999", false, W18Message}, RangeCase{"5000", "0x10", false, W18Message}));
+        Flexible("0", "0", true, MrMessage),
+        Flexible("5000", "1", true, ""), Flexible("5000", "9", true, ""),
+        Flexible("5000", "0.99", true, SNMessage), Flexible("5000", "9.01", true, SNMessage),
+        Flexible("5000", "", true, SNMessage), Flexible("5000", "-1e999", true, SNMessage),
+        Flexible("5000", "50000", false, ""), Flexible("5000", "50000000", false, ""),
+        Flexible("5000", "5E7", false, ""),
+        Flexible("5000", "49999", false, W18Message), Flexible("5000", "50000001", false, W18Message),
+        Flexible("5000", "1e999", false, W18Message), Flexible("5000", "0x10", false, W18Message)));
 
 struct GridCase {
     CommonInputs Common;
@@ -123,12 +116,9 @@ class FlexibleWarningEdges : public ::testing::TestWithParam<GridCase> {};
 // with the warning only outside 1 to 9.
 TEST_P(FlexibleWarningEdges, WarnOnlyOutsideTheNomograph) {
     const GridCase& c = GetParam();
-    DesignSheet sheet = FlexibleSheet(c.Common, c.Mr, "", false);
+    const double traffic = std::floor(FlexibleW18(FlexibleValuesOf(c.Common, c.Mr), c.SN));
+    DesignSheet sheet = FlexibleSheet(c.Common, c.Mr, FormatNumber(traffic, NumberPattern::Fixed), false);
     RecordingBox box;
-    Calculate(sheet, box.Box()); // sets the working values, then refuses the empty W18
-    const double traffic = std::floor(FlexibleW18(sheet, c.SN));
-    sheet.Text7 = FormatNumber(traffic, NumberPattern::Fixed);
-    box.Texts.clear();
     Calculate(sheet, box.Box());
     ASSERT_TRUE(box.Texts.empty()) << sheet.Text7;
     EXPECT_EQ(sheet.Text6, c.Text6);
@@ -142,18 +132,23 @@ INSTANTIATE_TEST_SUITE_P(
                       GridCase{Severe, "3000", 9.00, "9.00", false},
                       GridCase{Severe, "3000", 9.01, "9.01", true}));
 
+TEST(FlexibleSN, StopsAtTheExamplesDesign) {
+    const FlexibleSearch search = FlexibleSN(FlexibleValuesOf(FlexibleExample), ReadNumber(FlexibleExample.W18));
+    EXPECT_EQ(FormatNumber(search.SN, NumberPattern::Fixed), FlexibleExample.Design);
+    EXPECT_EQ(search.Trials, FlexibleExample.Trials);
+    EXPECT_NEAR(search.W, 5031356, 1);
+}
+
 TEST(FlexibleSN, TrafficGrowsWithSNSoLargerTrafficNeedsNoLessSN) {
-    DesignSheet sheet = FlexibleSheet(Typical, "5000", "50000", false);
-    RecordingBox box;
-    Calculate(sheet, box.Box());
+    const FlexibleValues values = FlexibleValuesOf(Typical, "5000");
     double previous = 0;
     for (double W18 = 50000; W18 <= 50000000; W18 *= 1.5) {
-        const double SN = FlexibleSN(sheet, W18);
-        EXPECT_GE(SN, previous) << W18;
-        EXPECT_GE(std::floor(sheet.W), std::floor(W18));
+        const FlexibleSearch search = FlexibleSN(values, W18);
+        EXPECT_GE(search.SN, previous) << W18;
+        EXPECT_GE(std::floor(search.W), std::floor(W18));
         // The grid value before the stop does not reach W18.
-        EXPECT_LT(std::floor(FlexibleW18(sheet, SN - 0.01)), std::floor(W18));
-        previous = SN;
+        EXPECT_LT(std::floor(FlexibleW18(values, search.SN - 0.01)), std::floor(W18));
+        previous = search.SN;
     }
 }
 

@@ -124,11 +124,12 @@ TEST(FormatNumber, WritesTheRegionalMark) {
 }
 
 TEST(Log10, IsTheQuotientOfNaturalLogarithms) {
-    // The quotient misses the native logarithm in the last bit here; the
-    // searches' stopping trials depend on such bits.
+    // The quotient falls one bit short of 3 here, where a native base-10
+    // logarithm is exact; the searches' stopping trials depend on such bits.
     EXPECT_EQ(Log10(1000.0), 2.9999999999999996);
-    EXPECT_EQ(std::log10(1000.0), 3.0);
+    EXPECT_EQ(Log10(1000.0), std::nextafter(3.0, 0.0));
     EXPECT_EQ(Log10(10.0), 1.0);
+    EXPECT_EQ(Log10(1.0), 0.0);
 }
 
 TEST(IntegerPart, IsTheFloor) {

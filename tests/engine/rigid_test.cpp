@@ -8,15 +8,23 @@
 
 #include "engine/calculate.h"
 #include "engine/numbers.h"
+#include "range_cases.h"
 #include "sheets.h"
 
 namespace viandor {
 namespace {
 
 using testing::CommonInputs;
+using testing::LongestRigid;
+using testing::MinimumRigid;
+using testing::RangeCase;
+using testing::RangeChecks;
 using testing::RecordingBox;
-using testing::RigidInputs;
+using testing::RigidExample;
+using testing::MaterialInputs;
 using testing::RigidSheet;
+using testing::RigidValuesOf;
+using testing::ThickRigid;
 
 constexpr const char* ThicknessWarning =
     "ADVERTENCIA: Espesor de losa (D) por fuera del rango del nomograma AASHTO (5 - 14 plg)";
@@ -25,16 +33,16 @@ constexpr const char* MinimumWarning =
 constexpr const char* TrafficWarning =
     "ADVERTENCIA: Tránsito (W18)por fuera del rango del nomograma AASHTO (0.05 - 1000 millones ESAL)";
 
-const CommonInputs Design95{"95 %  Zr=-1.645", "0.29", "4.2", "2.5"};
+const CommonInputs& Design95 = RigidExample.Common;
 const CommonInputs Stiff95{"95 %  Zr=-1.645", "0.35", "4.2", "2.5"};
-const CommonInputs Median{"50 %  Zr=-0.000", "0.35", "4.2", "2.5"};
-const CommonInputs Severe{"99.99 %  Zr=-3.750", "0.6", "4.5", "4.0"};
-const CommonInputs SevereLowLoss{"99.99 %  Zr=-3.750", "0.6", "0.51", "0.01"};
+const CommonInputs& Median = MinimumRigid.Common;
+const CommonInputs& Severe = ThickRigid.Common;
+const CommonInputs& SevereLowLoss = LongestRigid.Common;
 
-const RigidInputs Soft{"72", "5000000", "650", "3.2", "1.0"};
-const RigidInputs Stiff{"500", "5000000", "650", "3.2", "1.0"};
-const RigidInputs Weak{"50", "5000000", "650", "3.2", "1.0"};
-const RigidInputs Poorest{"10", "7000000", "500", "4.5", "0.6"};
+const MaterialInputs& Soft = RigidExample.Materials;
+const MaterialInputs Stiff{"500", "5000000", "650", "3.2", "1.0"};
+const MaterialInputs& Weak = MinimumRigid.Materials;
+const MaterialInputs& Poorest = LongestRigid.Materials;
 
 // Runs Calculate, expecting no refusal.
 DesignSheet Calculated(DesignSheet sheet) {
@@ -47,7 +55,7 @@ DesignSheet Calculated(DesignSheet sheet) {
 struct WorkedCase {
     const char* Name;
     CommonInputs Common;
-    RigidInputs Rigid;
+    MaterialInputs Rigid;
     std::string Input;
     bool Traffic;
     std::string Text6, Label12;
@@ -69,28 +77,58 @@ TEST_P(RigidWorked, GivesTheFiguresToTheLastDigit) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RigidWorked,
     ::testing::Values(
-        WorkedCase{"DesignFromUpperBound", Design95, Soft, "5100000", false, "10.00", "", 86},
-        WorkedCase{"TrafficFor10Inches", Design95, Soft, "10", true, "6.15E+06", "", 0},
+        WorkedCase{"DesignFromUpperBound", Design95, Soft, RigidExample.W18, false, RigidExample.Design, "",
+                   RigidExample.Trials},
+        WorkedCase{"TrafficFor10Inches", Design95, Soft, RigidExample.Slab, true, RigidExample.Traffic, "", 0},
         WorkedCase{"StiffSubgrade20Million", Stiff95, Stiff, "20000000", false, "11.50", "", 92},
-        WorkedCase{"ThinDesignReportsMinimum", Median, Weak, "50000", false, "5.00 mín.", MinimumWarning, 26},
-        WorkedCase{"ThickDesign", Severe, Poorest, "1000000000", false, "70.50", ThicknessWarning, 690},
-        WorkedCase{"LongestSearch", SevereLowLoss, Poorest, "1000000000", false, "86.50", ThicknessWarning, 853},
-        WorkedCase{"TrafficBelowNomograph", Severe, Poorest, "5", true, "3.19E+01", TrafficWarning, 0},
+        WorkedCase{"ThinDesignReportsMinimum", Median, Weak, MinimumRigid.W18, false, MinimumRigid.Design,
+                   MinimumWarning, MinimumRigid.Trials},
+        WorkedCase{"ThickDesign", Severe, Poorest, ThickRigid.W18, false, ThickRigid.Design, ThicknessWarning,
+                   ThickRigid.Trials},
+        WorkedCase{"LongestSearch", SevereLowLoss, Poorest, LongestRigid.W18, false, LongestRigid.Design,
+                   ThicknessWarning, LongestRigid.Trials},
+        WorkedCase{"TrafficBelowNomograph", Severe, Poorest, ThickRigid.Slab, true, ThickRigid.Traffic,
+                   TrafficWarning, 0},
         WorkedCase{"TrafficAboveNomograph", Median, {"500", "5000000", "1200", "2.2", "1.3"}, "14", true, "1.95E+10", TrafficWarning, 0},
         // Stopping at the first trial here would report the minimum slab
         // for 5 million ESAL while 20 million needs 11.50.
         WorkedCase{"StiffSubgradeWalksPastTheFallingBranch", Stiff95, Stiff, "5000000", false, "9.50", "", 69}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(RigidD, SearchesFromTheLargerLowerBound) {
-    DesignSheet sheet = Calculated(RigidSheet(Design95, Soft, "5100000", false));
-    const double rounded = *RigidD(sheet, 5100000);
-    EXPECT_EQ(rounded, 10.0);
-    // b = (18.42 / (Ec/k)^0.25)^(4/3) ≈ 1.1835 wins over a ≈ 1.1798 here.
-    const double b = std::pow(18.42 / std::pow(5000000.0 / 72, 0.25), 1 / 0.75);
-    EXPECT_NEAR(b, 1.1835, 1e-4);
-    EXPECT_NEAR(sheet.D, b + 8.6, 1e-9);
-    EXPECT_NEAR(sheet.D, 9.78, 0.01);
+struct StartCase {
+    const char* Name;
+    MaterialInputs Rigid;
+    double Start; // the larger of a = 1.132^(4/3) and b = (18.42 / (Ec/k)^0.25)^(4/3)
+};
+
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.Name; }
+
+class SearchStart : public ::testing::TestWithParam<StartCase> {};
+
+TEST_P(SearchStart, IsTheLargerLowerBound) {
+    const StartCase& c = GetParam();
+    EXPECT_NEAR(RigidSearchStart(RigidValuesOf(Design95, c.Rigid)), c.Start, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Subgrades, SearchStart,
+    ::testing::Values(StartCase{"WeakFromA", Weak, 1.1798},
+                      StartCase{"SoftFromB", Soft, 1.1835},
+                      StartCase{"StiffFromB", Stiff, 2.2580}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(RigidD, StepsUpFromTheStartByTenthsOfAnInch) {
+    const RigidValues values = RigidValuesOf(RigidExample);
+    const RigidSearch search = RigidD(values, ReadNumber(RigidExample.W18));
+    ASSERT_TRUE(search.D.has_value());
+    EXPECT_EQ(FormatNumber(*search.D, NumberPattern::Fixed), RigidExample.Design);
+    EXPECT_EQ(search.Trials, RigidExample.Trials);
+    // The start, then one tenth per trial: 1.1835 + 8.6.
+    EXPECT_NEAR(search.LastD, RigidSearchStart(values) + 0.1 * search.Trials, 1e-9);
+    EXPECT_NEAR(search.LastD, 9.78, 0.01);
+    EXPECT_EQ(search.W, RigidW18(values, search.LastD));
+    // The thickness a tenth thinner does not carry the traffic.
+    EXPECT_LT(std::floor(RigidW18(values, search.LastD - 0.1)), ReadNumber(RigidExample.W18));
 }
 
 TEST(RoundUpToHalfInch, GoesUpToTheNextHalfInch) {
@@ -112,10 +150,9 @@ class RigidShown : public ::testing::TestWithParam<ShownCase> {};
 // or less above it, and checks how the rounded slab is shown.
 TEST_P(RigidShown, MinimumAndWarningFollowTheRoundedThickness) {
     const ShownCase& c = GetParam();
-    DesignSheet sheet = Calculated(RigidSheet(Median, Weak, "50000", false));
-    const double traffic = std::floor(RigidW18(sheet, c.Raw));
-    sheet.Text7 = FormatNumber(traffic, NumberPattern::Fixed);
-    sheet = Calculated(sheet);
+    const double traffic = std::floor(RigidW18(RigidValuesOf(Median, Weak), c.Raw));
+    const DesignSheet sheet =
+        Calculated(RigidSheet(Median, Weak, FormatNumber(traffic, NumberPattern::Fixed), false));
     EXPECT_EQ(sheet.Text6, c.Text6) << sheet.Text7;
     EXPECT_EQ(sheet.Label12, c.Label12);
 }
@@ -127,31 +164,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ShownCase{13.72, "14.00", ""},
                       ShownCase{14.22, "14.50", ThicknessWarning}));
 
-struct RangeCase {
-    RigidInputs Rigid;
-    std::string Input;
-    bool Traffic;
-    std::string Message; // empty: accepted
-};
-
-class RigidRanges : public ::testing::TestWithParam<RangeCase> {};
-
-TEST_P(RigidRanges, AreCheckedInOrderAndInclusive) {
-    const RangeCase& c = GetParam();
-    DesignSheet sheet = RigidSheet(Design95, c.Rigid, c.Input, c.Traffic);
-    RecordingBox box;
-    Calculate(sheet, box.Box());
-    if (c.Message.empty()) {
-        EXPECT_TRUE(box.Texts.empty()) << box.Texts[0];
-        EXPECT_FALSE(sheet.Text6.empty());
-    } else {
-        ASSERT_EQ(box.Texts.size(), 1u);
-        EXPECT_EQ(box.Texts[0], c.Message);
-        EXPECT_EQ(box.Titles[0], "Viandor Error");
-        EXPECT_TRUE(sheet.Text6.empty());
-    }
-}
-
 const std::string K = "Rango del módulo de reacción efectivo de la subrasante (k): 10 - 800 (pci)";
 const std::string Ec = "Rango del módulo de elasticidad del concreto (Ec): 3 - 7 millones (psi)";
 const std::string Sc = "Rango del módulo de rotura del concreto (Sc): 500 - 1200 (psi)";
@@ -160,40 +172,45 @@ const std::string Cd = "Rango del coeficiente de drenaje (Cd): 0.6 - 1.3";
 const std::string D = "Rango del espesor de losa (D): 5 - 14 (plg)";
 const std::string W18 = "Rango de aplicaciones de ejes equivalentes de 18 kips: 0.05 - 1000 millones";
 
+// A rigid run of the example's common inputs with these materials and Text7.
+RangeCase Rigid(const MaterialInputs& rigid, std::string input, bool traffic, std::string message) {
+    return {RigidSheet(Design95, rigid, std::move(input), traffic), std::move(message)};
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Inputs, RigidRanges,
+    Rigid, RangeChecks,
     ::testing::Values(
         // Every input at both bounds passes.
-        RangeCase{{"10", "3000000", "500", "2.2", "0.6"}, "10", true, ""},
-        RangeCase{{"800", "7000000", "1200", "4.5", "1.3"}, "10", true, ""},
+        Rigid({"10", "3000000", "500", "2.2", "0.6"}, "10", true, ""),
+        Rigid({"800", "7000000", "1200", "4.5", "1.3"}, "10", true, ""),
         // Each just outside, the others fine.
-        RangeCase{{"9.99", "5000000", "650", "3.2", "1.0"}, "10", true, K},
-        RangeCase{{"801", "5000000", "650", "3.2", "1.0"}, "10", true, K},
-        RangeCase{{"72", "2999999", "650", "3.2", "1.0"}, "10", true, Ec},
-        RangeCase{{"72", "7000001", "650", "3.2", "1.0"}, "10", true, Ec},
-        RangeCase{{"72", "5000000", "499", "3.2", "1.0"}, "10", true, Sc},
-        RangeCase{{"72", "5000000", "1201", "3.2", "1.0"}, "10", true, Sc},
-        RangeCase{{"72", "5000000", "650", "2.19", "1.0"}, "10", true, J},
-        RangeCase{{"72", "5000000", "650", "4.51", "1.0"}, "10", true, J},
-        RangeCase{{"72", "5000000", "650", "3.2", "0.59"}, "10", true, Cd},
-        RangeCase{{"72", "5000000", "650", "3.2", "1.31"}, "10", true, Cd},
+        Rigid({"9.99", "5000000", "650", "3.2", "1.0"}, "10", true, K),
+        Rigid({"801", "5000000", "650", "3.2", "1.0"}, "10", true, K),
+        Rigid({"72", "2999999", "650", "3.2", "1.0"}, "10", true, Ec),
+        Rigid({"72", "7000001", "650", "3.2", "1.0"}, "10", true, Ec),
+        Rigid({"72", "5000000", "499", "3.2", "1.0"}, "10", true, Sc),
+        Rigid({"72", "5000000", "1201", "3.2", "1.0"}, "10", true, Sc),
+        Rigid({"72", "5000000", "650", "2.19", "1.0"}, "10", true, J),
+        Rigid({"72", "5000000", "650", "4.51", "1.0"}, "10", true, J),
+        Rigid({"72", "5000000", "650", "3.2", "0.59"}, "10", true, Cd),
+        Rigid({"72", "5000000", "650", "3.2", "1.31"}, "10", true, Cd),
         // Order: the first failing input is the only one reported.
-        RangeCase{{"", "", "", "", ""}, "", true, K},
-        RangeCase{{"72", "1", "1", "1", "1"}, "", true, Ec},
-        RangeCase{{"72", "5000000", "0", "0", "0"}, "", false, Sc},
-        RangeCase{{"72", "5000000", "650", "0", "0"}, "", false, J},
-        RangeCase{{"72", "5000000", "650", "3.2", "0"}, "", false, Cd},
+        Rigid({"", "", "", "", ""}, "", true, K),
+        Rigid({"72", "1", "1", "1", "1"}, "", true, Ec),
+        Rigid({"72", "5000000", "0", "0", "0"}, "", false, Sc),
+        Rigid({"72", "5000000", "650", "0", "0"}, "", false, J),
+        Rigid({"72", "5000000", "650", "3.2", "0"}, "", false, Cd),
         // The analysis input.
-        RangeCase{{"72", "5000000", "650", "3.2", "1.0"}, "5", true, ""},
-        RangeCase{{"72", "5000000", "650", "3.2", "1.0"}, "14", true, ""},
-        RangeCase{{"72", "5000000", "650", "3.2", "1.0"}, "4.9", true, D},
-        RangeCase{{"72", "5000000", "650", "3.2", "1.0"}, "14.1", true, D},
-        RangeCase{{"72", "5000000", "650", "3.2", "1.0"}, "-0", true, D},
-        RangeCase{{"72", "5000000", "650", "3.2", "1.0"}, "50000", false, ""},
-        RangeCase{{"72", "5000000", "650", "3.2", "1.0"}, "1000000000", false, ""},
-        RangeCase{{"72", "5000000", "650", "3.2", "1.0"}, "49999", false, W18},
-        RangeCase{{"72", "5000000", "650", "3.2", "1.0"}, "1000000001", false, W18},
-        RangeCase{{"72", "5000000", "650", "3.2", "1.0"}, "1e999", false, W18}));
+        Rigid(Soft, "5", true, ""),
+        Rigid(Soft, "14", true, ""),
+        Rigid(Soft, "4.9", true, D),
+        Rigid(Soft, "14.1", true, D),
+        Rigid(Soft, "-0", true, D),
+        Rigid(Soft, "50000", false, ""),
+        Rigid(Soft, "1000000000", false, ""),
+        Rigid(Soft, "49999", false, W18),
+        Rigid(Soft, "1000000001", false, W18),
+        Rigid(Soft, "1e999", false, W18)));
 
 int Thickness(const std::string& text) {
     return text == "5.00 mín." ? 500 : static_cast<int>(std::lround(ReadNumber(text) * 100));
@@ -202,11 +219,11 @@ int Thickness(const std::string& text) {
 TEST(RigidD, ThicknessNeverFallsAsTrafficRises) {
     // Stiff subgrades start from b, next to the pole of R, where the traffic
     // first falls before it rises.
-    const RigidInputs subgrades[] = {{"500", "5000000", "650", "3.2", "1.0"},
+    const MaterialInputs subgrades[] = {{"500", "5000000", "650", "3.2", "1.0"},
                                      {"800", "3000000", "650", "3.2", "1.0"},
                                      {"300", "7000000", "900", "2.5", "1.2"},
                                      {"150", "4000000", "500", "4.5", "0.6"}};
-    for (const RigidInputs& rigid : subgrades) {
+    for (const MaterialInputs& rigid : subgrades) {
         int previous = 0;
         for (double W18 = 50000; W18 <= 1e9; W18 *= 1.25) {
             const DesignSheet sheet =

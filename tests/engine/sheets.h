@@ -1,11 +1,18 @@
 #pragma once
-// Sheets filled as a user would fill the window, and a warning box that
-// records what it was asked to show.
+// Sheets filled as a user would fill the window, the working values the
+// equations read from such texts, and a warning box that records what it was
+// asked to show.
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/design_sheet.h"
+#include "engine/flexible.h"
+#include "engine/numbers.h"
+#include "engine/rigid.h"
+#include "tests/worked_examples.h"
 
 namespace viandor::testing {
 
@@ -21,17 +28,17 @@ struct RecordingBox {
     }
 };
 
-struct CommonInputs {
-    std::string Reliability, So, PSIi, PSIf;
-};
-
-inline DesignSheet FlexibleSheet(const CommonInputs& common, std::string Mr, std::string input,
-                                 bool traffic) {
-    DesignSheet sheet;
+inline void FillCommon(DesignSheet& sheet, const CommonInputs& common) {
     sheet.Combo1 = common.Reliability;
     sheet.Text2 = common.So;
     sheet.Text3 = common.PSIi;
     sheet.Text4 = common.PSIf;
+}
+
+inline DesignSheet FlexibleSheet(const CommonInputs& common, std::string Mr, std::string input,
+                                 bool traffic) {
+    DesignSheet sheet;
+    FillCommon(sheet, common);
     sheet.Text5 = std::move(Mr);
     sheet.Text7 = std::move(input);
     Select(sheet.Option1, 0);
@@ -39,17 +46,10 @@ inline DesignSheet FlexibleSheet(const CommonInputs& common, std::string Mr, std
     return sheet;
 }
 
-struct RigidInputs {
-    std::string k, Ec, Sc, J, Cd;
-};
-
-inline DesignSheet RigidSheet(const CommonInputs& common, const RigidInputs& rigid,
+inline DesignSheet RigidSheet(const CommonInputs& common, const MaterialInputs& rigid,
                               std::string input, bool traffic) {
     DesignSheet sheet;
-    sheet.Combo1 = common.Reliability;
-    sheet.Text2 = common.So;
-    sheet.Text3 = common.PSIi;
-    sheet.Text4 = common.PSIf;
+    FillCommon(sheet, common);
     sheet.Text5 = rigid.k;
     sheet.Text1 = rigid.Ec;
     sheet.Text8 = rigid.Sc;
@@ -59,6 +59,39 @@ inline DesignSheet RigidSheet(const CommonInputs& common, const RigidInputs& rig
     Select(sheet.Option1, 1);
     Select(sheet.Option2, traffic ? 1 : 0);
     return sheet;
+}
+
+// The example's design run (W18 typed) or traffic run (SN or D typed).
+inline DesignSheet ExampleSheet(const WorkedExample& example, bool traffic) {
+    const std::string& input = traffic ? example.Slab : example.W18;
+    return example.Rigid ? RigidSheet(example.Common, example.Materials, input, traffic)
+                         : FlexibleSheet(example.Common, example.Mr, input, traffic);
+}
+
+// The working values the checks would read from these texts.
+inline FlexibleValues FlexibleValuesOf(const CommonInputs& common, std::string_view Mr) {
+    return {LookupReliability(common.Reliability).value(), ReadNumber(common.So),
+            ReadNumber(common.PSIi), ReadNumber(common.PSIf), ReadNumber(Mr)};
+}
+
+inline RigidValues RigidValuesOf(const CommonInputs& common, const MaterialInputs& rigid) {
+    return {LookupReliability(common.Reliability).value(),
+            ReadNumber(common.So),
+            ReadNumber(common.PSIi),
+            ReadNumber(common.PSIf),
+            ReadNumber(rigid.Ec),
+            ReadNumber(rigid.Sc),
+            ReadNumber(rigid.k),
+            ReadNumber(rigid.J),
+            ReadNumber(rigid.Cd)};
+}
+
+inline FlexibleValues FlexibleValuesOf(const WorkedExample& example) {
+    return FlexibleValuesOf(example.Common, example.Mr);
+}
+
+inline RigidValues RigidValuesOf(const WorkedExample& example) {
+    return RigidValuesOf(example.Common, example.Materials);
 }
 
 } // namespace viandor::testing

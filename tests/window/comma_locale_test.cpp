@@ -12,8 +12,6 @@
 
 #include <QLabel>
 #include <QLocale>
-#include <QPushButton>
-#include <QRadioButton>
 
 #include <clocale>
 #include <string>
@@ -34,25 +32,15 @@ class CommaLocaleTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<Form1> form;
-    std::vector<std::string> warnings;
+    std::vector<Warning> warnings;
 
-    void Click(const char* name) {
-        auto* widget = Find(*form, name);
-        if (auto* option = qobject_cast<QRadioButton*>(widget))
-            ClickOption(option);
-        else
-            ClickButton(qobject_cast<QPushButton*>(widget));
+    // The flexible example's design run with these serviceability values and Text7.
+    static Entries FlexibleInputs(const QString& psiInitial, const QString& psiFinal, const QString& text7) {
+        return With(With(With(EntriesOf(FlexibleExample, false), "Text3", psiInitial), "Text4", psiFinal),
+                    "Text7", text7);
     }
-    QString Result() { return Find<QLineEdit>(*form, "Text6")->text(); }
 
-    // The flexible example of 95 % reliability, up to the serviceability.
-    void TypeFlexibleInputs(const QString& psiInitial, const QString& psiFinal) {
-        Type(Find(*form, "Combo1"), "95 %  Zr=-1.645");
-        Type(Find(*form, "Text2"), "0.35");
-        Type(Find(*form, "Text3"), psiInitial);
-        Type(Find(*form, "Text4"), psiFinal);
-        Type(Find(*form, "Text5"), "5000");
-    }
+    static QString WithComma(const std::string& result) { return Text(result).replace('.', ','); }
 
 private slots:
     void initTestCase() {
@@ -67,9 +55,7 @@ private slots:
         warnings.clear();
         form = OpenForm1();
         QVERIFY(form);
-        form->SetWarningBox([this](std::string_view text, std::string_view) {
-            warnings.emplace_back(text);
-        });
+        RecordWarnings(*form, warnings);
     }
     void cleanup() { form.reset(); }
 
@@ -85,9 +71,11 @@ private slots:
         QTest::addColumn<QString>("refusal"); // empty: none
         QTest::addColumn<QString>("result");
         QTest::newRow("traffic, scientific pattern")
-            << true << "4.2" << "2.3" << "5" << 4.2 << 2.3 << "" << "5,18E+06";
+            << true << "4.2" << "2.3" << Text(FlexibleExample.Slab) << 4.2 << 2.3 << ""
+            << WithComma(FlexibleExample.Traffic);
         QTest::newRow("design, fixed pattern")
-            << false << "4.2" << "2.3" << "5000000" << 4.2 << 2.3 << "" << "4,98";
+            << false << "4.2" << "2.3" << Text(FlexibleExample.W18) << 4.2 << 2.3 << ""
+            << WithComma(FlexibleExample.Design);
         QTest::newRow("4.5 and 4.0")
             << false << "4.5" << "4.0" << "5000000" << 4.5 << 4.0 << "" << "7,56";
         QTest::newRow("4,5 reads 4")
@@ -104,38 +92,37 @@ private slots:
         QFETCH(double, readFinal);
         QFETCH(QString, refusal);
         QFETCH(QString, result);
-        Click(traffic ? "Option2_1" : "Option2_0");
-        TypeFlexibleInputs(psiInitial, psiFinal);
-        Type(Find(*form, "Text7"), text7);
-        Click("Command1");
+        ChooseMode(*form, false, traffic);
+        Fill(*form, FlexibleInputs(psiInitial, psiFinal, text7));
+        Press(*form, "Command1");
         QCOMPARE(form->Sheet().PSIi, readInitial);
         QCOMPARE(form->Sheet().PSIf, readFinal);
-        QCOMPARE(Result(), result);
+        QCOMPARE(Result(*form), result);
         if (!refusal.isEmpty()) {
-            QCOMPARE(warnings, std::vector<std::string>{refusal.toStdString()});
+            QCOMPARE(warnings.size(), std::size_t(1));
+            QCOMPARE(Text(warnings[0].Text), refusal);
             return;
         }
         QVERIFY(warnings.empty());
         if (!traffic)
             QCOMPARE(form->Sheet().W18, 5000000.0);
-        QVERIFY2(Result().contains(',') && !Result().contains('.'), qPrintable(Result()));
+        QVERIFY2(Result(*form).contains(',') && !Result(*form).contains('.'), qPrintable(Result(*form)));
     }
 
     void aResultTypedBackReadsUpToTheComma() {
-        TypeFlexibleInputs("4.2", "2.3");
-        Click("Option2_1");
-        Type(Find(*form, "Text7"), "5");
-        Click("Command1");
+        TypeExample(*form, FlexibleExample, true);
+        Press(*form, "Command1");
         QVERIFY(warnings.empty());
-        const QString shown = Result();
-        QCOMPARE(shown, QString("5,18E+06"));
+        const QString shown = Result(*form);
+        QCOMPARE(shown, WithComma(FlexibleExample.Traffic));
 
-        Click("Option2_0");
-        Type(Find(*form, "Text7"), shown);
-        Click("Command1");
+        Choose(*form, "Option2_0");
+        Type(*form, "Text7", shown);
+        Press(*form, "Command1");
         QCOMPARE(form->Sheet().W18, 5.0);
-        QCOMPARE(warnings, std::vector<std::string>{TrafficMessage});
-        QCOMPARE(Result(), shown); // the refused run left the last result
+        QCOMPARE(warnings.size(), std::size_t(1));
+        QCOMPARE(warnings[0].Text, TrafficMessage);
+        QCOMPARE(Result(*form), shown); // the refused run left the last result
     }
 
     void theProgramsOwnTextsKeepTheirPoint() {
@@ -143,15 +130,10 @@ private slots:
         QCOMPARE(combo->itemText(11), QString("95 %  Zr=-1.645"));
         QCOMPARE(combo->itemText(16), QString("99.9 %  Zr=-3.090"));
 
-        Click("Option1_1");
-        Type(combo, "50 %  Zr=-0.000");
-        for (const auto& [name, text] : {std::pair{"Text2", "0.35"}, {"Text3", "4.2"}, {"Text4", "2.5"},
-                                         {"Text5", "50"}, {"Text1", "5000000"}, {"Text8", "650"},
-                                         {"Text9", "3.2"}, {"Text10", "1.0"}, {"Text7", "50000"}})
-            Type(Find(*form, name), text);
-        Click("Command1");
+        TypeExample(*form, MinimumRigid, false);
+        Press(*form, "Command1");
         QVERIFY(warnings.empty());
-        QCOMPARE(Result(), QString("5.00 mín."));
+        QCOMPARE(Result(*form), Text(MinimumRigid.Design));
     }
 };
 

@@ -26,11 +26,6 @@ using namespace viandor::testing;
 
 namespace {
 
-struct Shown {
-    std::string Text;
-    std::string Title;
-};
-
 const QString ReliabilityMessage =
     "Debe seleccionar un valor de confiabilidad (R%) para el diseño.";
 const QString SoMessage = "Rango de la desviación estándar total (So): 0.2 - 0.6";
@@ -41,35 +36,7 @@ class Form1BindingTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<Form1> form;
-    std::vector<Shown> warnings;
-
-    QRadioButton* Option(const char* name) { return Find<QRadioButton>(*form, name); }
-    QString Caption(const char* name) {
-        QWidget* w = Find(*form, name);
-        if (auto* frame = qobject_cast<QGroupBox*>(w))
-            return frame->title();
-        if (auto* label = qobject_cast<QLabel*>(w))
-            return label->text();
-        return qobject_cast<QAbstractButton*>(w)->text();
-    }
-    QString Result() { return Find<QLineEdit>(*form, "Text6")->text(); }
-    QString Observation() { return Find<QLabel>(*form, "Label12")->text(); }
-    void Calculate() { ClickButton(Find<QPushButton>(*form, "Command1")); }
-    void InjectWarningBox() {
-        form->SetWarningBox([this](std::string_view text, std::string_view title) {
-            warnings.push_back({std::string(text), std::string(title)});
-        });
-    }
-    // A flexible traffic run that succeeds: "5.18E+06".
-    void TypeFlexibleTrafficDesign() {
-        ClickOption(Option("Option2_1"));
-        Type(Find(*form, "Combo1"), "95 %  Zr=-1.645");
-        Type(Find(*form, "Text2"), "0.35");
-        Type(Find(*form, "Text3"), "4.2");
-        Type(Find(*form, "Text4"), "2.3");
-        Type(Find(*form, "Text5"), "5000");
-        Type(Find(*form, "Text7"), "5");
-    }
+    std::vector<Warning> warnings;
 
 private slots:
     void initTestCase() { UseLayoutLook(); }
@@ -113,103 +80,76 @@ private slots:
         QFETCH(bool, rigidInputsOn);
         // Leave start-up through the other pavement first, so every row
         // really switches something.
-        ClickOption(Option(pavement == "Option1_0" ? "Option1_1" : "Option1_0"));
-        ClickOption(Option(qPrintable(pavement)));
-        ClickOption(Option(qPrintable(analysis)));
-        QVERIFY(Option(qPrintable(pavement))->isChecked());
-        QVERIFY(Option(qPrintable(analysis))->isChecked());
-        const QStringList shown{Caption("Frame4"), Caption("Label4"), Caption("Label5"),
-                                Caption("Option2_0"), Caption("Label7"), Caption("Label6"),
-                                Caption("Frame6")};
+        Choose(*form, pavement == "Option1_0" ? "Option1_1" : "Option1_0");
+        Choose(*form, pavement.toStdString());
+        Choose(*form, analysis.toStdString());
+        QVERIFY(Find<QRadioButton>(*form, pavement.toStdString())->isChecked());
+        QVERIFY(Find<QRadioButton>(*form, analysis.toStdString())->isChecked());
+        const QStringList shown{Caption(*form, "Frame4"), Caption(*form, "Label4"), Caption(*form, "Label5"),
+                                Caption(*form, "Option2_0"), Caption(*form, "Label7"), Caption(*form, "Label6"),
+                                Caption(*form, "Frame6")};
         QCOMPARE(shown, captions);
-        QCOMPARE(Caption("Option2_1"), QString("Calcular W18"));
+        QCOMPARE(Caption(*form, "Option2_1"), QString("Calcular W18"));
         const QColor back = QGuiApplication::palette().color(rigidInputsOn ? QPalette::Base
                                                                            : QPalette::Button);
-        for (const char* name : {"Text1", "Text8", "Text9", "Text10"}) {
-            auto* box = Find<QLineEdit>(*form, name);
+        for (const RigidInput& input : RigidInputs) {
+            auto* box = Find<QLineEdit>(*form, input.Name);
             QCOMPARE(box->isEnabled(), rigidInputsOn);
             QCOMPARE(box->palette().color(QPalette::Base), back);
         }
     }
 
     void rigidInputsKeepTheirTextWhileGreyed() {
-        ClickOption(Option("Option1_1"));
-        Type(Find(*form, "Text1"), "5000000");
-        Type(Find(*form, "Text10"), "1.0");
-        ClickOption(Option("Option1_0"));
+        Choose(*form, "Option1_1");
+        Type(*form, "Text1", "5000000");
+        Type(*form, "Text10", "1.0");
+        Choose(*form, "Option1_0");
         QVERIFY(!Find(*form, "Text1")->isEnabled());
         QCOMPARE(Find<QLineEdit>(*form, "Text1")->text(), QString("5000000"));
-        ClickOption(Option("Option1_1"));
+        Choose(*form, "Option1_1");
         QCOMPARE(Find<QLineEdit>(*form, "Text1")->text(), QString("5000000"));
         QCOMPARE(Find<QLineEdit>(*form, "Text10")->text(), QString("1.0"));
     }
 
     void anOptionSelectedFromCodeRunsItsClick() {
-        Option("Option1_1")->setChecked(true);
-        QCOMPARE(Caption("Label4"), QString("k"));
+        Find<QRadioButton>(*form, "Option1_1")->setChecked(true);
+        QCOMPARE(Caption(*form, "Label4"), QString("k"));
         QVERIFY(Find(*form, "Text1")->isEnabled());
-        Option("Option2_1")->setChecked(true);
-        QCOMPARE(Caption("Frame6"), QString("Ejes de 18 kips"));
+        Find<QRadioButton>(*form, "Option2_1")->setChecked(true);
+        QCOMPARE(Caption(*form, "Frame6"), QString("Ejes de 18 kips"));
         QCOMPARE(form->Sheet().Option2[1], true);
     }
 
     void typedDesignsAreCalculated_data() {
-        QTest::addColumn<bool>("rigid");
-        QTest::addColumn<bool>("traffic");
-        QTest::addColumn<QStringList>("fields"); // Combo1 Text2 Text3 Text4 Text5 Text7 [Text1 Text8 Text9 Text10]
+        QTest::addColumn<ExampleRun>("run");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("observation");
         QTest::newRow("flexible design")
-            << false << false
-            << QStringList{"95 %  Zr=-1.645", "0.35", "4.2", "2.3", "5000", "5000000"} << "4.98"
-            << "";
+            << ExampleRun{&FlexibleExample, false} << Text(FlexibleExample.Design) << "";
         QTest::newRow("flexible traffic")
-            << false << true << QStringList{"95 %  Zr=-1.645", "0.35", "4.2", "2.3", "5000", "5"}
-            << "5.18E+06" << "";
+            << ExampleRun{&FlexibleExample, true} << Text(FlexibleExample.Traffic) << "";
         QTest::newRow("flexible design below the nomograph")
-            << false << false
-            << QStringList{"50 %  Zr=-0.000", "0.45", "4.2", "2.5", "40000", "50000"} << "0.76"
+            << ExampleRun{&ThinFlexible, false} << Text(ThinFlexible.Design)
             << "ADVERTENCIA: Número estructural (SN) por fuera del rango del nomograma AASHTO (1 - 9)";
-        QTest::newRow("rigid design")
-            << true << false
-            << QStringList{"95 %  Zr=-1.645", "0.29", "4.2", "2.5", "72", "5100000", "5000000",
-                           "650", "3.2", "1.0"}
-            << "10.00" << "";
-        QTest::newRow("rigid traffic")
-            << true << true
-            << QStringList{"95 %  Zr=-1.645", "0.29", "4.2", "2.5", "72", "10", "5000000", "650",
-                           "3.2", "1.0"}
-            << "6.15E+06" << "";
+        QTest::newRow("rigid design") << ExampleRun{&RigidExample, false} << Text(RigidExample.Design) << "";
+        QTest::newRow("rigid traffic") << ExampleRun{&RigidExample, true} << Text(RigidExample.Traffic) << "";
         QTest::newRow("rigid design beyond 14 inches")
-            << true << false
-            << QStringList{"99.99 %  Zr=-3.750", "0.6", "4.5", "4.0", "10", "1000000000",
-                           "7000000", "500", "4.5", "0.6"}
-            << "70.50"
+            << ExampleRun{&ThickRigid, false} << Text(ThickRigid.Design)
             << "ADVERTENCIA: Espesor de losa (D) por fuera del rango del nomograma AASHTO (5 - 14 plg)";
         QTest::newRow("rigid design at the minimum")
-            << true << false
-            << QStringList{"50 %  Zr=-0.000", "0.35", "4.2", "2.5", "50", "50000", "5000000",
-                           "650", "3.2", "1.0"}
-            << "5.00 mín."
+            << ExampleRun{&MinimumRigid, false} << Text(MinimumRigid.Design)
             << "ADVERTENCIA: Se reporta el espesor mínimo de losa del rango del nomograma AASHTO";
     }
     void typedDesignsAreCalculated() {
-        QFETCH(bool, rigid);
-        QFETCH(bool, traffic);
-        QFETCH(QStringList, fields);
+        QFETCH(ExampleRun, run);
         QFETCH(QString, result);
         QFETCH(QString, observation);
-        InjectWarningBox();
-        ClickOption(Option(rigid ? "Option1_1" : "Option1_0"));
-        ClickOption(Option(traffic ? "Option2_1" : "Option2_0"));
-        const char* names[] = {"Combo1", "Text2", "Text3", "Text4", "Text5",
-                               "Text7",  "Text1", "Text8", "Text9", "Text10"};
-        for (int i = 0; i < fields.size(); ++i)
-            Type(Find(*form, names[i]), fields[i]);
-        Calculate();
+        RecordWarnings(*form, warnings);
+        TypeRun(*form, run);
+        Press(*form, "Command1");
         QVERIFY2(warnings.empty(), warnings.empty() ? "" : warnings.front().Text.c_str());
-        QCOMPARE(Result(), result);
-        QCOMPARE(Observation(), observation);
+        QCOMPARE(Result(*form), result);
+        QCOMPARE(Observation(*form), observation);
 
         // A long observation wraps inside its label instead of being cut.
         auto* label = Find<QLabel>(*form, "Label12");
@@ -220,23 +160,22 @@ private slots:
     }
 
     void theReliabilityIsChosenFromTheList() {
-        InjectWarningBox();
+        RecordWarnings(*form, warnings);
         auto* combo = Find<QComboBox>(*form, "Combo1");
         QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
         // From no entry, twelve steps down reach the twelfth row, 95 %.
         for (int i = 0; i < 12; ++i)
             QTest::keyClick(combo->lineEdit(), Qt::Key_Down);
         QCOMPARE(combo->currentText(), QString("95 %  Zr=-1.645"));
-        ClickOption(Option("Option2_1"));
+        Choose(*form, "Option2_1");
         QCOMPARE(combo->currentText(), QString("95 %  Zr=-1.645"));
-        Type(Find(*form, "Text2"), "0.35");
-        Type(Find(*form, "Text3"), "4.2");
-        Type(Find(*form, "Text4"), "2.3");
-        Type(Find(*form, "Text5"), "5000");
-        Type(Find(*form, "Text7"), "5");
-        Calculate();
+        // Every other text of the example's traffic run.
+        Entries fields = EntriesOf(FlexibleExample, true);
+        fields.erase(fields.begin());
+        Fill(*form, fields);
+        Press(*form, "Command1");
         QVERIFY(warnings.empty());
-        QCOMPARE(Result(), QString("5.18E+06"));
+        QCOMPARE(Result(*form), Text(FlexibleExample.Traffic));
     }
 
     // The reliability is looked up by the exact text in the combo: a typed
@@ -252,28 +191,28 @@ private slots:
     void aTypedReliabilityIsTakenAsTyped() {
         QFETCH(QString, typed);
         QFETCH(bool, accepted);
-        InjectWarningBox();
-        TypeFlexibleTrafficDesign();
+        RecordWarnings(*form, warnings);
+        TypeExample(*form, FlexibleExample, true);
         auto* combo = Find<QComboBox>(*form, "Combo1");
         Type(combo, typed);
         // Leaving the combo for the button must not complete the text either.
         QTest::keyClick(combo->lineEdit(), Qt::Key_Tab);
         QCOMPARE(combo->currentText(), typed);
-        Calculate();
+        Press(*form, "Command1");
         QCOMPARE(QString::fromStdString(form->Sheet().Combo1), typed);
         if (accepted) {
             QVERIFY(warnings.empty());
-            QCOMPARE(Result(), QString("6.94E+06"));
+            QCOMPARE(Result(*form), QString("6.94E+06"));
         } else {
             QCOMPARE(warnings.size(), std::size_t(1));
             QCOMPARE(QString::fromStdString(warnings[0].Text), ReliabilityMessage);
-            QCOMPARE(Result(), QString());
+            QCOMPARE(Result(*form), QString());
         }
     }
 
     void aReliabilityClickedInTheOpenListIsTaken() {
-        InjectWarningBox();
-        TypeFlexibleTrafficDesign();
+        RecordWarnings(*form, warnings);
+        TypeExample(*form, FlexibleExample, true);
         auto* combo = Find<QComboBox>(*form, "Combo1");
         Type(combo, "95");
         // The arrow at the right end of the box opens the list.
@@ -287,14 +226,14 @@ private slots:
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(row).center());
         QTRY_VERIFY(!view->isVisible());
         QCOMPARE(combo->currentText(), QString("95 %  Zr=-1.645"));
-        Calculate();
+        Press(*form, "Command1");
         QVERIFY(warnings.empty());
-        QCOMPARE(Result(), QString("5.18E+06"));
+        QCOMPARE(Result(*form), Text(FlexibleExample.Traffic));
     }
 
     void calculatingAtOnceAsksOnlyForTheReliability() {
-        InjectWarningBox();
-        Calculate();
+        RecordWarnings(*form, warnings);
+        Press(*form, "Command1");
         QCOMPARE(warnings.size(), std::size_t(1));
         QCOMPARE(QString::fromStdString(warnings[0].Text), ReliabilityMessage);
         QCOMPARE(QString::fromStdString(warnings[0].Title), QString("Viandor Error"));
@@ -302,38 +241,21 @@ private slots:
 
     void aRefusalShowsTheModalBoxAndKeepsTheLastResult() {
         // The program's own box this time: modal, warning icon, one OK button.
-        TypeFlexibleTrafficDesign();
-        Calculate();
-        QCOMPARE(Result(), QString("5.18E+06"));
-        Type(Find(*form, "Text2"), "0.7");
+        TypeExample(*form, FlexibleExample, true);
+        Press(*form, "Command1");
+        QCOMPARE(Result(*form), Text(FlexibleExample.Traffic));
+        Type(*form, "Text2", "0.7");
 
-        QString text, title;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        int buttons = 0;
-        bool modal = false;
-        QTimer closer;
-        // Polls until the box is up: a single shot could fire before it opens.
-        connect(&closer, &QTimer::timeout, this, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr)
-                return;
-            closer.stop();
-            text = box->text();
-            title = box->windowTitle();
-            icon = box->icon();
-            buttons = box->buttons().size();
-            modal = box->isModal() && box->parentWidget() == form.get();
-            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-        });
-        closer.start(10);
-        Calculate();
-        QCOMPARE(text, SoMessage);
-        QCOMPARE(title, QString("Viandor Error"));
-        QCOMPARE(icon, QMessageBox::Warning);
-        QCOMPARE(buttons, 1);
-        QVERIFY(modal);
-        QCOMPARE(Result(), QString("5.18E+06"));
-        QCOMPARE(Observation(), QString());
+        SeenBox box;
+        DismissBoxWhenShown(form.get(), Dismiss::Ok, &box);
+        Press(*form, "Command1");
+        QCOMPARE(box.Text, SoMessage);
+        QCOMPARE(box.Title, QString("Viandor Error"));
+        QCOMPARE(box.Icon, QMessageBox::Warning);
+        QCOMPARE(box.Buttons, qsizetype(1));
+        QVERIFY(box.ModalOver);
+        QCOMPARE(Result(*form), Text(FlexibleExample.Traffic));
+        QCOMPARE(Observation(*form), QString());
     }
 
     // "Salir", or the window closed otherwise, ends the program: the event
@@ -351,7 +273,7 @@ private slots:
         QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
         QTimer::singleShot(0, this, [this, how] {
             if (how == "Salir") {
-                ClickButton(Find<QPushButton>(*form, "Command2"));
+                Press(*form, "Command2");
             } else if (how == "close") {
                 form->close();
             } else {

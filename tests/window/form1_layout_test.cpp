@@ -82,12 +82,11 @@ private slots:
 
     void everyControlSitsWhereTheTableSays() {
         for (const ControlRow& row : ControlTable) {
-            const QString name = QString::fromUtf8(row.Name.data(), row.Name.size());
-            auto* widget = form->findChild<QWidget*>(name);
-            QVERIFY2(widget, qPrintable(name));
+            QWidget* widget = Find(*form, row.Name);
+            QVERIFY2(widget, row.Name.data());
             QCOMPARE(widget->metaObject()->className(), ExpectedClass(row.Kind));
             QCOMPARE(widget->parentWidget()->objectName(),
-                     QString::fromUtf8(row.Container.data(), row.Container.size()));
+                     Text(row.Container));
             // Every measure of the table is a whole number of pixels.
             QCOMPARE(widget->geometry(), QRect(row.Left / 15, row.Top / 15, row.Width / 15,
                                                row.Height / 15));
@@ -112,7 +111,7 @@ private slots:
     // Checked in both pavement modes, whose captions differ.
     void everyCaptionFitsItsControl() {
         for (const char* pavement : {"Option1_0", "Option1_1"}) {
-            ClickOption(Find<QRadioButton>(*form, pavement));
+            Choose(*form, pavement);
             for (auto* option : form->findChildren<QRadioButton*>()) {
                 QStyleOptionButton style;
                 style.initFrom(option);
@@ -151,16 +150,16 @@ private slots:
         QVERIFY(Find<QRadioButton>(*form, "Option1_0")->isChecked());
         QVERIFY(!Find<QRadioButton>(*form, "Option1_1")->isChecked());
         QVERIFY(Find<QRadioButton>(*form, "Option2_0")->isChecked());
-        QCOMPARE(Find<QRadioButton>(*form, "Option2_0")->text(), QString("Calcular SN"));
-        QCOMPARE(Find<QRadioButton>(*form, "Option2_1")->text(), QString("Calcular W18"));
-        QCOMPARE(Find<QGroupBox>(*form, "Frame4")->title(),
+        QCOMPARE(Caption(*form, "Option2_0"), QString("Calcular SN"));
+        QCOMPARE(Caption(*form, "Option2_1"), QString("Calcular W18"));
+        QCOMPARE(Caption(*form, "Frame4"),
                  QString("Módulo resiliente de la subrasante"));
-        QCOMPARE(Find<QLabel>(*form, "Label4")->text(), QString("Mr"));
-        QCOMPARE(Find<QLabel>(*form, "Label5")->text(), QString("psi"));
-        QCOMPARE(Find<QLabel>(*form, "Label7")->text(), QString("W18 ="));
-        QCOMPARE(Find<QLabel>(*form, "Label6")->text(), QString("SN ="));
-        QCOMPARE(Find<QGroupBox>(*form, "Frame6")->title(), QString("Número Estructural"));
-        QCOMPARE(Find<QLabel>(*form, "Label12")->text(), QString());
+        QCOMPARE(Caption(*form, "Label4"), QString("Mr"));
+        QCOMPARE(Caption(*form, "Label5"), QString("psi"));
+        QCOMPARE(Caption(*form, "Label7"), QString("W18 ="));
+        QCOMPARE(Caption(*form, "Label6"), QString("SN ="));
+        QCOMPARE(Caption(*form, "Frame6"), QString("Número Estructural"));
+        QCOMPARE(Caption(*form, "Label12"), QString());
 
         auto* combo = Find<QComboBox>(*form, "Combo1");
         QCOMPARE(combo->currentText(), QString("Reliability (R)"));
@@ -171,9 +170,9 @@ private slots:
         QCOMPARE(combo->itemText(17), QString("99.99 %  Zr=-3.750"));
 
         const QColor buttonFace = QGuiApplication::palette().color(QPalette::Button);
-        for (const char* name : {"Text1", "Text8", "Text9", "Text10"}) {
-            auto* box = Find<QLineEdit>(*form, name);
-            QVERIFY2(!box->isEnabled(), name);
+        for (const RigidInput& input : RigidInputs) {
+            auto* box = Find<QLineEdit>(*form, input.Name);
+            QVERIFY2(!box->isEnabled(), input.Name.data());
             QCOMPARE(box->palette().color(QPalette::Disabled, QPalette::Base), buttonFace);
         }
         for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6",
@@ -184,7 +183,9 @@ private slots:
 
     void drawsTheFixedColours() {
         auto* banner = Find<QLabel>(*form, "Label13");
-        QCOMPARE(banner->text(), QString("VIANDOR (2.0)"));
+        // The project's version, major and minor.
+        const QStringList version = QString(VIANDOR_VERSION).split('.');
+        QCOMPARE(banner->text(), QString("VIANDOR (%1.%2)").arg(version[0], version[1]));
         QCOMPARE(banner->palette().color(QPalette::Window), QColor(192, 192, 192));
         QCOMPARE(banner->palette().color(QPalette::WindowText), QColor(Qt::black));
         QCOMPARE(banner->frameShape(), QFrame::Box);
@@ -216,7 +217,7 @@ private slots:
                  QString("Módulo de elasticidad del concreto - Ec (psi)"));
         QCOMPARE(Find(*form, "Text5")->accessibleName(), QString("Mr"));
         QCOMPARE(Find(*form, "Text7")->accessibleName(), QString("W18 ="));
-        ClickOption(Find<QRadioButton>(*form, "Option1_1"));
+        Choose(*form, "Option1_1");
         QCOMPARE(Find(*form, "Text5")->accessibleName(), QString("k"));
         QCOMPARE(Find(*form, "Text6")->accessibleName(), QString("D ="));
     }
@@ -248,8 +249,8 @@ private slots:
         QFETCH(QString, pavement);
         QFETCH(QString, analysis);
         QFETCH(QStringList, order);
-        ClickOption(Find<QRadioButton>(*form, qPrintable(analysis)));
-        ClickOption(Find<QRadioButton>(*form, qPrintable(pavement)));
+        Choose(*form, analysis.toStdString());
+        Choose(*form, pavement.toStdString());
         QCOMPARE(FocusedControl(), pavement);
         // Once round the whole cycle and back to the start.
         QStringList expected = order;

@@ -1,15 +1,29 @@
 #pragma once
-// Helpers shared by the window tests: a shown, active Form1 and the real
-// mouse and keyboard gestures a user makes on its controls.
+// What every window test shares: a shown, active Form1; its controls found by
+// their control names; the real mouse and keyboard gestures a user makes on
+// them (choosing, typing, pressing); what a control shows; and the modal
+// warning box recorded and dismissed as a user would.
 
+#include "tests/worked_examples.h"
+#include "window/control_table.h"
 #include "window/main_window.h"
+#include "window/text.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QMetaType>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace viandor::testing {
 
@@ -22,10 +36,38 @@ inline std::unique_ptr<Form1> OpenForm1() {
     return form;
 }
 
+// The control of that name, or null.
 template <typename Widget = QWidget>
-Widget* Find(const Form1& form, const char* name) {
-    return form.findChild<Widget*>(QString::fromLatin1(name));
+Widget* Find(const Form1& form, std::string_view name) {
+    return form.findChild<Widget*>(Text(name));
 }
+
+// The layout table's row of that control, or null.
+inline const ControlRow* RowOf(std::string_view name) {
+    for (const ControlRow& row : ControlTable)
+        if (row.Name == name)
+            return &row;
+    return nullptr;
+}
+
+// What a frame, label or button shows as its caption.
+inline QString CaptionOf(const QWidget* widget) {
+    if (auto* frame = qobject_cast<const QGroupBox*>(widget))
+        return frame->title();
+    if (auto* label = qobject_cast<const QLabel*>(widget))
+        return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return button->text();
+    return {};
+}
+
+inline QString Caption(const Form1& form, std::string_view name) {
+    return CaptionOf(Find(form, name));
+}
+
+// Text6 and Label12.
+inline QString Result(const Form1& form) { return Find<QLineEdit>(form, "Text6")->text(); }
+inline QString Observation(const Form1& form) { return Find<QLabel>(form, "Label12")->text(); }
 
 // Clicks an option button near its indicator: a click in the middle of a
 // wide caption can fall beyond the text.
@@ -35,6 +77,20 @@ inline void ClickOption(QAbstractButton* option) {
 
 inline void ClickButton(QAbstractButton* button) {
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Clicks the option or push button of that name.
+inline void Choose(const Form1& form, std::string_view name) {
+    ClickOption(Find<QAbstractButton>(form, name));
+}
+inline void Press(const Form1& form, std::string_view name) {
+    ClickButton(Find<QAbstractButton>(form, name));
+}
+
+// Picks the pavement (Option1) and the analysis (Option2).
+inline void ChooseMode(const Form1& form, bool rigid, bool traffic) {
+    Choose(form, rigid ? "Option1_1" : "Option1_0");
+    Choose(form, traffic ? "Option2_1" : "Option2_0");
 }
 
 // Clicks into a text box (or the combo's text), selects what is there and
@@ -56,4 +112,112 @@ inline void Type(QWidget* field, const QString& text) {
     }
 }
 
+inline void Type(const Form1& form, std::string_view name, const QString& text) {
+    Type(Find(form, name), text);
+}
+
+// A text to type into the field of that control name.
+struct Entry {
+    const char* Control;
+    QString Text;
+};
+using Entries = std::vector<Entry>;
+
+inline void Fill(const Form1& form, const Entries& entries) {
+    for (const Entry& entry : entries)
+        Type(form, entry.Control, entry.Text);
+}
+
+// The texts of the example's design run, or its traffic run, in Tab order.
+inline Entries EntriesOf(const WorkedExample& example, bool traffic) {
+    const CommonInputs& c = example.Common;
+    Entries entries{{"Combo1", Text(c.Reliability)}, {"Text2", Text(c.So)}, {"Text3", Text(c.PSIi)},
+                    {"Text4", Text(c.PSIf)}};
+    if (example.Rigid) {
+        const MaterialInputs& m = example.Materials;
+        entries.insert(entries.end(), {{"Text5", Text(m.k)}, {"Text1", Text(m.Ec)}, {"Text8", Text(m.Sc)},
+                                       {"Text9", Text(m.J)}, {"Text10", Text(m.Cd)}});
+    } else {
+        entries.push_back({"Text5", Text(example.Mr)});
+    }
+    entries.push_back({"Text7", Text(traffic ? example.Slab : example.W18)});
+    return entries;
+}
+
+// The same entries with the text of one control replaced.
+inline Entries With(Entries entries, std::string_view control, const QString& text) {
+    for (Entry& entry : entries)
+        if (entry.Control == control)
+            entry.Text = text;
+    return entries;
+}
+
+// Chooses the example's mode and types its texts.
+inline void TypeExample(const Form1& form, const WorkedExample& example, bool traffic) {
+    ChooseMode(form, example.Rigid, traffic);
+    Fill(form, EntriesOf(example, traffic));
+}
+
+// The design run or the traffic run of a worked example, as a row of a
+// table of cases.
+struct ExampleRun {
+    const WorkedExample* Example;
+    bool Traffic;
+};
+
+inline void TypeRun(const Form1& form, const ExampleRun& run) {
+    TypeExample(form, *run.Example, run.Traffic);
+}
+
+// A refusal the engine asked the window to show.
+struct Warning {
+    std::string Text, Title;
+    bool operator==(const Warning&) const = default;
+};
+
+// Puts a recorder in place of the modal warning box.
+inline void RecordWarnings(Form1& form, std::vector<Warning>& into) {
+    form.SetWarningBox([&into](std::string_view text, std::string_view title) {
+        into.push_back({std::string(text), std::string(title)});
+    });
+}
+
+// What the modal warning box showed.
+struct SeenBox {
+    QString Text, Title;
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+    qsizetype Buttons = 0;
+    bool ModalOver = false; // modal, and owned by the given window
+};
+
+// How a user dismisses the box: its OK button, Enter, Escape, or the title
+// bar's close box.
+enum class Dismiss { Ok, Return, Escape, CloseBox };
+
+// Closes the next modal message box once it is up, recording it into `seen`
+// (when given). It polls, since a single shot could fire before the box
+// opens; the poll belongs to `owner`.
+inline void DismissBoxWhenShown(QWidget* owner, Dismiss how, SeenBox* seen = nullptr) {
+    auto* timer = new QTimer(owner);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, owner, how, seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        timer->stop();
+        if (seen != nullptr)
+            *seen = {box->text(), box->windowTitle(), box->icon(), box->buttons().size(),
+                     box->isModal() && box->parentWidget() == owner};
+        switch (how) {
+        case Dismiss::Ok: QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton); break;
+        case Dismiss::Return: QTest::keyClick(box, Qt::Key_Return); break;
+        case Dismiss::Escape: QTest::keyClick(box, Qt::Key_Escape); break;
+        case Dismiss::CloseBox: box->close(); break;
+        }
+        timer->deleteLater();
+    });
+    timer->start(1);
+}
+
 } // namespace viandor::testing
+
+Q_DECLARE_METATYPE(viandor::testing::ExampleRun)

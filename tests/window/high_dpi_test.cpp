@@ -23,10 +23,6 @@ using namespace viandor::testing;
 
 namespace {
 
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // Twips to device pixels at the given factor.
 int Device(int twips, double factor) {
     return static_cast<int>(std::lround(twips * factor / TwipsPerPixel));
@@ -51,8 +47,6 @@ class HighDpiTest : public QObject {
 
     std::unique_ptr<Form1> form;
     double factor = 0;
-
-    QWidget* Control(std::string_view name) { return form->findChild<QWidget*>(Q(name)); }
 
     // The box around what a widget paints other than its background, in
     // device pixels, when it is given the size `size` for a moment.
@@ -158,7 +152,7 @@ private slots:
 
     void everyControlIsTheTableTimesTheFactor() {
         for (const ControlRow& row : ControlTable) {
-            QWidget* widget = Control(row.Name);
+            QWidget* widget = Find(*form, row.Name);
             QVERIFY2(widget, row.Name.data());
             QCOMPARE(widget->devicePixelRatioF(), factor);
             QCOMPARE(DeviceRect(widget, factor), DeviceRect(row, factor));
@@ -175,11 +169,9 @@ private slots:
             QColor Fill;
         } banners[] = {{"Label14", Qt::black}, {"Label13", QColor(192, 192, 192)}};
         for (const auto& banner : banners) {
-            const ControlRow* found = nullptr;
-            for (const ControlRow& row : ControlTable)
-                if (row.Name == banner.Name)
-                    found = &row;
-            const QRect place = DeviceRect(*found, factor);
+            const ControlRow* row = RowOf(banner.Name);
+            QVERIFY2(row, banner.Name);
+            const QRect place = DeviceRect(*row, factor);
             // Inside the corners, clear of the border and of the centred text.
             const int inset = static_cast<int>(3 * factor);
             for (const QPoint corner : {place.topLeft() + QPoint(inset, inset),
@@ -194,21 +186,23 @@ private slots:
 
     void noTwoControlsOverlap() {
         const int labelOverlap = Device(15, factor); // Text5 is drawn over Label4's edge
+        for (const ControlRow& row : ControlTable)
+            QVERIFY2(Find(*form, row.Name), row.Name.data());
         for (const ControlRow& a : ControlTable) {
-            const QRect aRect = DeviceRect(Control(a.Name), factor);
+            const QRect aRect = DeviceRect(Find(*form, a.Name), factor);
             if (a.Container != FormName) {
-                const QRect inside(QPoint(0, 0), DeviceRect(Control(a.Container), factor).size());
+                const QRect inside(QPoint(0, 0), DeviceRect(Find(*form, a.Container), factor).size());
                 QVERIFY2(inside.contains(aRect), a.Name.data());
             }
             for (const ControlRow& b : ControlTable) {
                 if (&a >= &b || a.Container != b.Container)
                     continue;
-                const QRect common = aRect & DeviceRect(Control(b.Name), factor);
+                const QRect common = aRect & DeviceRect(Find(*form, b.Name), factor);
                 const bool drawnOver = (a.Name == "Label4" && b.Name == "Text5");
                 if (drawnOver)
                     QCOMPARE(common.width(), labelOverlap);
                 else
-                    QVERIFY2(common.isEmpty(), qPrintable(Q(a.Name) + " overlaps " + Q(b.Name)));
+                    QVERIFY2(common.isEmpty(), qPrintable(Text(a.Name) + " overlaps " + Text(b.Name)));
             }
         }
     }
@@ -224,59 +218,43 @@ private slots:
     void noCaptionIsCut() {
         QFETCH(QString, pavement);
         QFETCH(QString, analysis);
-        ClickOption(form->findChild<QRadioButton*>(pavement));
-        ClickOption(form->findChild<QRadioButton*>(analysis));
-        QVERIFY(form->findChild<QRadioButton*>(pavement)->isChecked());
-        QVERIFY(form->findChild<QRadioButton*>(analysis)->isChecked());
+        Choose(*form, pavement.toStdString());
+        Choose(*form, analysis.toStdString());
+        QVERIFY(Find<QRadioButton>(*form, pavement.toStdString())->isChecked());
+        QVERIFY(Find<QRadioButton>(*form, analysis.toStdString())->isChecked());
         // Frame7's two-line captions are the tightest: 25 pixels for two lines,
         // descenders of "(psi)" and "(J)" included.
         QStringList cut;
         for (const ControlRow& row : ControlTable)
-            if (const QString why = CutCaption(Control(row.Name)); !why.isEmpty())
-                cut << Q(row.Name) + ": " + why;
+            if (const QString why = CutCaption(Find(*form, row.Name)); !why.isEmpty())
+                cut << Text(row.Name) + ": " + why;
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join("\n")));
     }
 
     // The longest results and observations the engine writes fit the result
     // box and the observation line.
     void longResultsAndObservationsFit_data() {
-        QTest::addColumn<QStringList>("gestures"); // option to click, then field=text pairs
+        QTest::addColumn<ExampleRun>("run");
         QTest::addColumn<QString>("result");
-        const QString thick = "Combo1=99.99 %  Zr=-3.750;Text2=0.6;Text3=4.5;Text4=4.0;Text5=10;"
-                              "Text1=7000000;Text8=500;Text9=4.5;Text10=0.6";
-        QTest::newRow("thick slab") << QString("Option1_1;Option2_0;" + thick + ";Text7=1000000000").split(';')
-                                    << "70.50";
-        QTest::newRow("rigid traffic") << QString("Option1_1;Option2_1;" + thick + ";Text7=5").split(';')
-                                       << "3.19E+01";
-        QTest::newRow("thin slab")
-            << QString("Option1_1;Option2_0;Combo1=50 %  Zr=-0.000;Text2=0.35;Text3=4.2;Text4=2.5;"
-                       "Text5=50;Text1=5000000;Text8=650;Text9=3.2;Text10=1.0;Text7=50000").split(';')
-            << "5.00 mín.";
+        QTest::newRow("thick slab") << ExampleRun{&ThickRigid, false} << Text(ThickRigid.Design);
+        QTest::newRow("rigid traffic") << ExampleRun{&ThickRigid, true} << Text(ThickRigid.Traffic);
+        QTest::newRow("thin slab") << ExampleRun{&MinimumRigid, false} << Text(MinimumRigid.Design);
         QTest::newRow("flexible traffic")
-            << QString("Option1_0;Option2_1;Combo1=99.99 %  Zr=-3.750;Text2=0.6;Text3=4.5;Text4=4.0;"
-                       "Text5=1000;Text7=1").split(';')
-            << "1.71E-01";
+            << ExampleRun{&LongestFlexible, true} << Text(LongestFlexible.Traffic);
     }
     void longResultsAndObservationsFit() {
-        QFETCH(QStringList, gestures);
+        QFETCH(ExampleRun, run);
         QFETCH(QString, result);
-        int refusals = 0;
-        form->SetWarningBox([&](std::string_view, std::string_view) { ++refusals; });
-        for (const QString& gesture : gestures) {
-            const qsizetype equals = gesture.indexOf('=');
-            if (equals < 0)
-                ClickOption(form->findChild<QRadioButton*>(gesture));
-            else
-                Type(form->findChild<QWidget*>(gesture.left(equals)), gesture.mid(equals + 1));
-        }
-        ClickButton(form->findChild<QPushButton*>("Command1"));
-        QCOMPARE(refusals, 0);
-        QCOMPARE(form->findChild<QLineEdit*>("Text6")->text(), result);
-        QVERIFY(!form->findChild<QLabel*>("Label12")->text().isEmpty());
+        std::vector<Warning> refusals;
+        RecordWarnings(*form, refusals);
+        TypeRun(*form, run);
+        Press(*form, "Command1");
+        QVERIFY(refusals.empty());
+        QCOMPARE(Result(*form), result);
+        QVERIFY(!Observation(*form).isEmpty());
         for (const char* name : {"Text6", "Label12"})
-            QVERIFY2(CutCaption(Control(name)).isEmpty(), qPrintable(CutCaption(Control(name))));
+            QVERIFY2(CutCaption(Find(*form, name)).isEmpty(), qPrintable(CutCaption(Find(*form, name))));
     }
 };
-
 QTEST_MAIN(HighDpiTest)
 #include "high_dpi_test.moc"

@@ -5,21 +5,13 @@
 
 #include "engine/design_sheet.h"
 
-#include <QAbstractButton>
-#include <QGroupBox>
-#include <QLabel>
 #include <QRegularExpression>
 #include <QString>
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace viandor::testing {
-
-inline QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Texts a user might leave in each field: mostly values inside the accepted
 // ranges, so that calculations get through, and their edges.
@@ -65,14 +57,6 @@ inline bool IsResultText(const QString& text, const QString& mark) {
     const QRegularExpression pattern(QString("^(|\\d%1\\d\\dE[+-]\\d{2,3}|\\d+%1\\d\\d|5\\.00 mín\\.)$")
                                          .arg(m));
     return pattern.match(text).hasMatch();
-}
-
-inline QString CaptionOf(QWidget* widget) {
-    if (auto* frame = qobject_cast<QGroupBox*>(widget))
-        return frame->title();
-    if (auto* label = qobject_cast<QLabel*>(widget))
-        return label->text();
-    return qobject_cast<QAbstractButton*>(widget)->text();
 }
 
 } // namespace viandor::testing

@@ -32,11 +32,6 @@ using namespace viandor::testing;
 
 namespace {
 
-struct Warning {
-    std::string Text, Title;
-    bool operator==(const Warning&) const = default;
-};
-
 struct Tally {
     int Steps = 0, Calculations = 0, Refusals = 0, RealBoxes = 0, ListChoices = 0;
     std::array<int, 4> Results{}; // successful runs per mode: flexible/rigid x design/traffic
@@ -58,8 +53,6 @@ class MonkeyTest : public QObject {
     template <typename T>
     const T& PickFrom(const std::vector<T>& pool) { return pool[Pick(static_cast<int>(pool.size()))]; }
 
-    QWidget* Control(std::string_view name) { return form->findChild<QWidget*>(Q(name)); }
-
     QString RandomText() {
         if (Chance(0.5))
             return PickFrom(OddTexts);
@@ -77,26 +70,6 @@ class MonkeyTest : public QObject {
         });
     }
 
-    // Closes the real warning box once it is up, the way a user would: OK,
-    // Enter, Escape or the title bar's close box.
-    void DismissWarningBoxWhenShown() {
-        auto* timer = new QTimer(form.get());
-        const int way = Pick(4);
-        connect(timer, &QTimer::timeout, timer, [timer, way] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr)
-                return;
-            switch (way) {
-            case 0: QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton); break;
-            case 1: QTest::keyClick(box, Qt::Key_Return); break;
-            case 2: QTest::keyClick(box, Qt::Key_Escape); break;
-            default: box->close(); break;
-            }
-            timer->deleteLater();
-        });
-        timer->start(1);
-    }
-
     // The texts and selections as the widgets show them, on a copy of the sheet.
     DesignSheet AsShown() {
         DesignSheet shown = form->Sheet();
@@ -111,8 +84,7 @@ class MonkeyTest : public QObject {
     }
 
     QRadioButton* Option(int group, int index) {
-        const QString name = QString("Option%1_%2").arg(group).arg(index);
-        return form->findChild<QRadioButton*>(name);
+        return Find<QRadioButton>(*form, QString("Option%1_%2").arg(group).arg(index).toStdString());
     }
 
     // Presses "Calcular" and checks the outcome against the engine run on
@@ -125,10 +97,11 @@ class MonkeyTest : public QObject {
         });
 
         realBox = Chance(0.05);
+        // Closed the way a user would: OK, Enter, Escape or the title bar's close box.
         if (realBox)
-            DismissWarningBoxWhenShown();
+            DismissBoxWhenShown(form.get(), static_cast<Dismiss>(Pick(4)));
         warnings.clear();
-        ClickButton(Find<QPushButton>(*form, "Command1"));
+        Press(*form, "Command1");
         if (realBox && !warnings.empty())
             ++tally.RealBoxes;
         realBox = false;
@@ -159,7 +132,7 @@ class MonkeyTest : public QObject {
             return;
         if (row.Name == "Command1")
             return Calculate();
-        QWidget* widget = Control(row.Name);
+        QWidget* widget = Find(*form, row.Name);
         const QPoint at(Pick(std::max(1, widget->width())), Pick(std::max(1, widget->height())));
         QTest::mouseClick(widget, Qt::LeftButton, {}, at);
     }
@@ -170,7 +143,7 @@ class MonkeyTest : public QObject {
         const bool rigid = Option(1, 1)->isChecked();
         const bool traffic = Option(2, 1)->isChecked();
         const auto& row = ReliabilityTable[Pick(static_cast<int>(ReliabilityTable.size()))];
-        Type(Find(*form, "Combo1"), Q(row.Label));
+        Type(*form, "Combo1", Text(row.Label));
         const std::vector<QString> analysis =
             traffic ? (rigid ? std::vector<QString>{"5", "10", "14"} : std::vector<QString>{"1", "5", "9"})
                     : (rigid ? std::vector<QString>{"50000", "5100000", "1000000000"}
@@ -197,11 +170,10 @@ class MonkeyTest : public QObject {
         const int field = Pick(static_cast<int>(std::size(Fields)) + 1);
         if (field == static_cast<int>(std::size(Fields))) {
             const auto& row = ReliabilityTable[Pick(static_cast<int>(ReliabilityTable.size()))];
-            Type(Find(*form, "Combo1"), Chance(0.7) ? Q(row.Label) : RandomText());
+            Type(*form, "Combo1", Chance(0.7) ? Text(row.Label) : RandomText());
             return;
         }
-        Type(Find(*form, Fields[field].Name),
-                 Chance(0.75) ? PickFrom(Fields[field].Values) : RandomText());
+        Type(*form, Fields[field].Name, Chance(0.75) ? PickFrom(Fields[field].Values) : RandomText());
     }
 
     void PressAKey() {
@@ -252,13 +224,10 @@ class MonkeyTest : public QObject {
             {"Option2_0", sheet.View.Option2[0]}, {"Option2_1", sheet.View.Option2[1]},
         };
         for (const auto& [name, caption] : captions)
-            QCOMPARE(CaptionOf(Find(*form, name)), Q(caption));
-        const std::pair<const char*, const FieldState&> rigidInputs[] = {
-            {"Text1", sheet.View.Text1}, {"Text8", sheet.View.Text8},
-            {"Text9", sheet.View.Text9}, {"Text10", sheet.View.Text10},
-        };
-        for (const auto& [name, state] : rigidInputs) {
-            auto* box = Find<QLineEdit>(*form, name);
+            QCOMPARE(Caption(*form, name), Text(caption));
+        for (const RigidInput& input : RigidInputs) {
+            const FieldState& state = sheet.View.*input.State;
+            auto* box = Find<QLineEdit>(*form, input.Name);
             QCOMPARE(box->isEnabled(), state.Enabled);
             QCOMPARE(box->focusPolicy() == Qt::StrongFocus, state.TabStop);
             const QPalette::ColorRole role =
@@ -266,14 +235,14 @@ class MonkeyTest : public QObject {
             QCOMPARE(box->palette().color(QPalette::Base), QGuiApplication::palette().color(role));
         }
         auto* result = Find<QLineEdit>(*form, "Text6");
-        QCOMPARE(result->text(), Q(sheet.Text6));
+        QCOMPARE(result->text(), Text(sheet.Text6));
         QVERIFY(!result->isEnabled());
-        QVERIFY2(IsResultText(result->text(), Q(sheet.DecimalMark)), qPrintable(result->text()));
-        QCOMPARE(Find<QLabel>(*form, "Label12")->text(), Q(sheet.Label12));
+        QVERIFY2(IsResultText(result->text(), Text(sheet.DecimalMark)), qPrintable(result->text()));
+        QCOMPARE(Find<QLabel>(*form, "Label12")->text(), Text(sheet.Label12));
         auto* combo = Find<QComboBox>(*form, "Combo1");
         QCOMPARE(combo->count(), static_cast<int>(sheet.View.Combo1.size()));
         for (int i = 0; i < combo->count(); ++i)
-            QCOMPARE(combo->itemText(i), Q(sheet.View.Combo1[i]));
+            QCOMPARE(combo->itemText(i), Text(sheet.View.Combo1[i]));
     }
 
 private slots:

@@ -1,4 +1,4 @@
-#include "window/modes.h"
+#include "engine/modes.h"
 
 #include "engine/numbers.h"
 
@@ -9,7 +9,7 @@ struct PavementCaptions {
     const char* Frame4;
     const char* Label4;
     const char* Label5;
-    bool RigidInputsEnabled; // enabled and tab stop of Text1, Text8, Text9, Text10
+    bool RigidInputsEnabled; // enabled and tab stop of the RigidInputs
     SystemColor RigidInputsBackColor;
     const char* Option2Design; // caption of Option2[0]
 };
@@ -45,11 +45,11 @@ void ApplyPavementColumn(DesignSheet& sheet, const PavementCaptions& column) {
     sheet.View.Frame4 = column.Frame4;
     sheet.View.Label4 = column.Label4;
     sheet.View.Label5 = column.Label5;
-    for (FieldState* field : {&sheet.View.Text1, &sheet.View.Text8, &sheet.View.Text9,
-                              &sheet.View.Text10}) {
-        field->Enabled = column.RigidInputsEnabled;
-        field->TabStop = column.RigidInputsEnabled;
-        field->BackColor = column.RigidInputsBackColor;
+    for (const RigidInput& input : RigidInputs) {
+        FieldState& field = sheet.View.*input.State;
+        field.Enabled = column.RigidInputsEnabled;
+        field.TabStop = column.RigidInputsEnabled;
+        field.BackColor = column.RigidInputsBackColor;
     }
     sheet.View.Option2[0] = column.Option2Design;
 }

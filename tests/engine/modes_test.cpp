@@ -2,7 +2,7 @@
 
 #include "engine/calculate.h"
 #include "engine/numbers.h"
-#include "window/modes.h"
+#include "engine/modes.h"
 
 #include <gtest/gtest.h>
 
@@ -18,28 +18,23 @@ struct Captions {
     bool RigidInputsOn;
 };
 
-Captions Shown(const DesignSheet& sheet) {
-    const ViewState& v = sheet.View;
-    return {v.Frame4, v.Label4, v.Label5, v.Option2[0], v.Label7, v.Label6, v.Frame6,
-            v.Text1.Enabled};
-}
-
 void ExpectCaptions(const DesignSheet& sheet, const Captions& want) {
-    const Captions got = Shown(sheet);
-    EXPECT_EQ(got.Frame4, want.Frame4);
-    EXPECT_EQ(got.Label4, want.Label4);
-    EXPECT_EQ(got.Label5, want.Label5);
-    EXPECT_EQ(got.Option2Design, want.Option2Design);
-    EXPECT_EQ(got.Label7, want.Label7);
-    EXPECT_EQ(got.Label6, want.Label6);
-    EXPECT_EQ(got.Frame6, want.Frame6);
-    EXPECT_EQ(sheet.View.Option2[1], "Calcular W18");
-    for (const FieldState* field : {&sheet.View.Text1, &sheet.View.Text8, &sheet.View.Text9,
-                                    &sheet.View.Text10}) {
-        EXPECT_EQ(field->Enabled, want.RigidInputsOn);
-        EXPECT_EQ(field->TabStop, want.RigidInputsOn);
-        EXPECT_EQ(field->BackColor, want.RigidInputsOn ? SystemColor::WindowBackground
-                                                       : SystemColor::ButtonFace);
+    const ViewState& v = sheet.View;
+    EXPECT_EQ(v.Frame4, want.Frame4);
+    EXPECT_EQ(v.Label4, want.Label4);
+    EXPECT_EQ(v.Label5, want.Label5);
+    EXPECT_EQ(v.Option2[0], want.Option2Design);
+    EXPECT_EQ(v.Label7, want.Label7);
+    EXPECT_EQ(v.Label6, want.Label6);
+    EXPECT_EQ(v.Frame6, want.Frame6);
+    EXPECT_EQ(v.Option2[1], "Calcular W18");
+    for (const RigidInput& input : RigidInputs) {
+        const FieldState& field = v.*input.State;
+        EXPECT_EQ(field.Enabled, want.RigidInputsOn) << input.Name;
+        EXPECT_EQ(field.TabStop, want.RigidInputsOn) << input.Name;
+        EXPECT_EQ(field.BackColor, want.RigidInputsOn ? SystemColor::WindowBackground
+                                                      : SystemColor::ButtonFace)
+            << input.Name;
     }
 }
 

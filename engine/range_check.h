@@ -1,0 +1,33 @@
+#pragma once
+// One accepted range of an input: the field it is read from, the working
+// value it is read into, its bounds (inclusive) and the message that refuses
+// it. The same bounds say when a computed result lies outside the nomograph.
+
+#include "design_sheet.h"
+#include "numbers.h"
+
+namespace viandor {
+
+struct RangeCheck {
+    double DesignSheet::*Value;
+    std::string DesignSheet::*Field;
+    double Min, Max;
+    const char* Message;
+
+    // Written as the comparisons read, so that NaN is neither accepted nor outside.
+    bool Accepts(double value) const { return value >= Min && value <= Max; }
+    bool Outside(double value) const { return value < Min || value > Max; }
+};
+
+// Reads the field into its working value and checks it; a refusal shows the
+// message and returns false.
+inline bool ReadChecked(DesignSheet& sheet, const RangeCheck& check, const WarningBox& warningBox) {
+    const double value = ReadNumber(sheet.*check.Field);
+    sheet.*check.Value = value;
+    if (check.Accepts(value))
+        return true;
+    warningBox(check.Message, WarningTitle);
+    return false;
+}
+
+} // namespace viandor

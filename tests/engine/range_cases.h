@@ -1,0 +1,31 @@
+#pragma once
+// The range checks of both pavements share one test body (calculate_test.cpp);
+// each input's cases are instantiated beside the other tests of its branch.
+
+#include <ostream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "sheets.h"
+
+namespace viandor::testing {
+
+// One sheet pressed "Calcular" on, and the one refusal it must meet ("" for
+// none, so the run shows a result).
+struct RangeCase {
+    DesignSheet Sheet;
+    std::string Message;
+};
+
+inline void PrintTo(const RangeCase& c, std::ostream* os) {
+    const DesignSheet& s = c.Sheet;
+    for (const std::string* text : {&s.Combo1, &s.Text2, &s.Text3, &s.Text4, &s.Text5, &s.Text1,
+                                    &s.Text8, &s.Text9, &s.Text10, &s.Text7})
+        *os << '"' << *text << "\" ";
+    *os << (c.Message.empty() ? "accepted" : c.Message);
+}
+
+class RangeChecks : public ::testing::TestWithParam<RangeCase> {};
+
+} // namespace viandor::testing

@@ -1,0 +1,14 @@
+#pragma once
+// The engine's and the layout table's texts are UTF-8; Qt wants QString.
+
+#include <QString>
+
+#include <string_view>
+
+namespace viandor {
+
+inline QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace viandor
