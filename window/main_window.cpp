@@ -1,6 +1,7 @@
 #include "window/main_window.h"
 
 #include "engine/calculate.h"
+#include "window/accessible.h"
 #include "window/control_factory.h"
 #include "window/control_table.h"
 #include "window/look.h"
@@ -73,6 +74,7 @@ Form1::Form1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint) {
+    InstallAccessibleInterfaces();
     setObjectName(Text(FormName));
     setWindowTitle(Text(FormCaption));
     setWindowIcon(WindowIcon());
@@ -277,13 +279,31 @@ void Form1::RedrawRigidInput(QLineEdit* box, const FieldState& state) {
 }
 
 void Form1::RedrawAccessibleNames() {
+    // Each input is named by the caption beside it (or its fixed spoken
+    // name) and described by its frame's caption and its unit.
     for (std::size_t i = 0; i < ControlTable.size(); ++i) {
         const ControlRow& row = ControlTable[i];
-        if (row.Buddy.empty())
+        if (row.Buddy.empty() && row.SpokenName.empty())
             continue;
-        controls[i]->setAccessibleName(Text(CaptionOf(row.Buddy)));
+        const QString name = Text(row.SpokenName.empty() ? CaptionOf(row.Buddy) : row.SpokenName);
+        QString description;
         if (row.Container != FormName && row.Container != row.Buddy)
-            controls[i]->setAccessibleDescription(Text(CaptionOf(row.Container)));
+            description = Text(CaptionOf(row.Container));
+        if (!row.Unit.empty()) {
+            // The unit is a label's caption where the mode sets it, else fixed.
+            const std::string_view unit = Control(row.Unit) ? CaptionOf(row.Unit) : row.Unit;
+            if (!description.isEmpty())
+                description += QStringLiteral(". ");
+            description += Text(UnitIntroduction) + Text(unit);
+        }
+        QWidget* control = controls[i];
+        control->setAccessibleName(name);
+        control->setAccessibleDescription(description);
+        // The combo's text field is what takes the focus and gets announced.
+        if (auto* combo = qobject_cast<QComboBox*>(control)) {
+            combo->lineEdit()->setAccessibleName(name);
+            combo->lineEdit()->setAccessibleDescription(description);
+        }
     }
 }
 
