@@ -171,12 +171,11 @@ private slots:
         QCOMPARE(LabelledBy(iface), QStringList{"Observaciones"});
 
         // A structural number below the nomograph's range: result and warning.
-        Type(Find(*form, "Combo1"), "50 %  Zr=-0.000");
-        Type(Find(*form, "Text2"), "0.45");
-        Type(Find(*form, "Text3"), "4.2");
-        Type(Find(*form, "Text4"), "2.5");
-        Type(Find(*form, "Text5"), "40000");
-        Type(Find(*form, "Text7"), "50000");
+        const std::pair<const char*, const char*> fields[]{
+            {"Combo1", "50 %  Zr=-0.000"}, {"Text2", "0.45"}, {"Text3", "4.2"},
+            {"Text4", "2.5"}, {"Text5", "40000"}, {"Text7", "50000"}};
+        for (const auto& [field, text] : fields)
+            Type(Find(*form, field), text);
         ClickButton(Find<QAbstractButton>(*form, "Command1"));
         QCOMPARE(iface->text(QAccessible::Name),
                  QString("ADVERTENCIA: Número estructural (SN) por fuera del rango del nomograma "
