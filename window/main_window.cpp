@@ -61,6 +61,14 @@ void SetCaption(QWidget* widget, const QString& caption) {
         button->setText(caption);
 }
 
+// Qt tells every screen reader of each name it is given, changed or not.
+void SetSpokenTexts(QWidget* widget, const QString& name, const QString& description) {
+    if (widget->accessibleName() != name)
+        widget->setAccessibleName(name);
+    if (widget->accessibleDescription() != description)
+        widget->setAccessibleDescription(description);
+}
+
 void SetTextIfChanged(QLineEdit* box, const std::string& text) {
     // Rewriting an unchanged text would move the caret and drop the undo history.
     const QString shown = QString::fromStdString(text);
@@ -224,7 +232,7 @@ void Form1::Redraw() {
     if (combo1->currentText() != comboText)
         combo1->setEditText(comboText);
 
-    text6->setText(QString::fromStdString(sheet.Text6));
+    SetTextIfChanged(text6, sheet.Text6);
     label12->setText(QString::fromStdString(sheet.Label12));
 
     for (const DynamicCaption& caption : DynamicCaptions)
@@ -296,14 +304,10 @@ void Form1::RedrawAccessibleNames() {
                 description += QStringLiteral(". ");
             description += Text(UnitIntroduction) + Text(unit);
         }
-        QWidget* control = controls[i];
-        control->setAccessibleName(name);
-        control->setAccessibleDescription(description);
+        SetSpokenTexts(controls[i], name, description);
         // The combo's text field is what takes the focus and gets announced.
-        if (auto* combo = qobject_cast<QComboBox*>(control)) {
-            combo->lineEdit()->setAccessibleName(name);
-            combo->lineEdit()->setAccessibleDescription(description);
-        }
+        if (auto* combo = qobject_cast<QComboBox*>(controls[i]))
+            SetSpokenTexts(combo->lineEdit(), name, description);
     }
 }
 
