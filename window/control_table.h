@@ -37,6 +37,11 @@ struct ControlRow {
     bool Bold = false;
     ControlLook Look = ControlLook::System;
     std::string_view Buddy = {}; // the control whose caption names this input
+    // For a screen reader: the input's name where no caption beside it is
+    // its name, and the unit of the number typed into it (or the control
+    // whose caption shows that unit).
+    std::string_view SpokenName = {};
+    std::string_view Unit = {};
 };
 
 inline constexpr std::string_view FormName = "Form1";
@@ -47,6 +52,15 @@ inline constexpr int TwipsPerPixel = 15; // at 96 dots per inch
 
 inline constexpr std::string_view CreditLine =
     "Diseño de pavimentos AASHTO 1993 - por el equipo de desarrollo de Viandor";
+
+// Frame2 holds the reliability combo and So: the reliability's name is the
+// first part of the frame's caption.
+inline constexpr std::string_view Frame2Caption = "Confiabilidad (R) y Desviación estándar (So)";
+inline constexpr std::string_view ReliabilityCaption =
+    Frame2Caption.substr(0, Frame2Caption.find(" y "));
+
+// Said after an input's description when it has a unit: "Unidad: psi".
+inline constexpr std::string_view UnitIntroduction = "Unidad: ";
 
 namespace layout {
 using K = ControlKind;
@@ -59,8 +73,8 @@ inline constexpr std::array<ControlRow, 39> ControlTable{{
     {"Frame1", K::Frame, "Form1", 120, 960, 3735, 855, 17, "Tipo de Pavimento"},
     {"Option1_0", K::Option, "Frame1", 240, 360, 1575, 195, 1, "Pavimento flexible"},
     {"Option1_1", K::Option, "Frame1", 1920, 360, 1575, 195, 2, "Pavimento rígido"},
-    {"Frame2", K::Frame, "Form1", 3960, 960, 3615, 855, 18, "Confiabilidad (R) y Desviación estándar (So)"},
-    {"Combo1", K::Combo, "Frame2", 240, 360, 1935, 315, 3, "Reliability (R)", A::Left, DefaultPointSize, false, L::System, "Frame2"},
+    {"Frame2", K::Frame, "Form1", 3960, 960, 3615, 855, 18, Frame2Caption},
+    {"Combo1", K::Combo, "Frame2", 240, 360, 1935, 315, 3, "Reliability (R)", A::Left, DefaultPointSize, false, L::System, {}, ReliabilityCaption},
     {"Label2", K::Label, "Frame2", 2400, 360, 255, 255, 19, "So", A::Center},
     {"Text2", K::TextBox, "Frame2", 2760, 360, 735, 285, 4, "", A::Right, DefaultPointSize, false, L::System, "Label2"},
     {"Frame3", K::Frame, "Form1", 120, 1920, 3735, 855, 20, "Serviciabilidad inicial y final"},
@@ -70,15 +84,15 @@ inline constexpr std::array<ControlRow, 39> ControlTable{{
     {"Text4", K::TextBox, "Frame3", 2880, 360, 615, 285, 6, "", A::Right, DefaultPointSize, false, L::System, "Label3"},
     {"Frame4", K::Frame, "Form1", 3960, 1920, 3615, 855, 23, ""},
     {"Label4", K::Label, "Frame4", 240, 360, 255, 255, 24, ""},
-    {"Text5", K::TextBox, "Frame4", 480, 360, 855, 285, 7, "", A::Right, DefaultPointSize, false, L::System, "Label4"},
+    {"Text5", K::TextBox, "Frame4", 480, 360, 855, 285, 7, "", A::Right, DefaultPointSize, false, L::System, "Label4", {}, "Label5"},
     {"Label5", K::Label, "Frame4", 1440, 360, 375, 255, 25, ""},
     {"Frame7", K::Frame, "Form1", 120, 2880, 7455, 1455, 29, "Información adicional para pavimentos rígidos"},
     {"Label8", K::Label, "Frame7", 120, 360, 1935, 375, 31, "Módulo de elasticidad del concreto - Ec (psi)"},
-    {"Text1", K::TextBox, "Frame7", 2160, 360, 1335, 285, 8, "", A::Right, DefaultPointSize, false, L::System, "Label8"},
+    {"Text1", K::TextBox, "Frame7", 2160, 360, 1335, 285, 8, "", A::Right, DefaultPointSize, false, L::System, "Label8", {}, "psi"},
     {"Label10", K::Label, "Frame7", 3720, 360, 1935, 375, 33, "Coeficiente de transmisión de carga - (J)"},
     {"Text9", K::TextBox, "Frame7", 5880, 360, 1335, 285, 10, "", A::Right, DefaultPointSize, false, L::System, "Label10"},
     {"Label9", K::Label, "Frame7", 120, 840, 1815, 375, 32, "Módulo de rotura del concreto - Sc (psi)"},
-    {"Text8", K::TextBox, "Frame7", 2160, 840, 1335, 285, 9, "", A::Right, DefaultPointSize, false, L::System, "Label9"},
+    {"Text8", K::TextBox, "Frame7", 2160, 840, 1335, 285, 9, "", A::Right, DefaultPointSize, false, L::System, "Label9", {}, "psi"},
     {"Label11", K::Label, "Frame7", 3720, 840, 1815, 375, 34, "Coeficiente de drenaje - (Cd)"},
     {"Text10", K::TextBox, "Frame7", 5880, 840, 1335, 285, 11, "", A::Right, DefaultPointSize, false, L::System, "Label11"},
     {"Frame5", K::Frame, "Form1", 120, 4440, 4335, 1095, 26, "Tipo de Análisis"},

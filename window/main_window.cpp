@@ -2,6 +2,7 @@
 
 #include "engine/calculate.h"
 #include "engine/modes.h"
+#include "window/accessible.h"
 #include "window/control_factory.h"
 #include "window/control_table.h"
 #include "window/look.h"
@@ -57,6 +58,14 @@ void SetCaption(QWidget* widget, const QString& caption) {
         button->setText(caption);
 }
 
+// Qt tells every screen reader of each name it is given, changed or not.
+void SetSpokenTexts(QWidget* widget, const QString& name, const QString& description) {
+    if (widget->accessibleName() != name)
+        widget->setAccessibleName(name);
+    if (widget->accessibleDescription() != description)
+        widget->setAccessibleDescription(description);
+}
+
 void SetTextIfChanged(QLineEdit* box, const std::string& text) {
     // Rewriting an unchanged text would move the caret and drop the undo history.
     const QString shown = QString::fromStdString(text);
@@ -70,6 +79,7 @@ Form1::Form1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint) {
+    InstallAccessibleInterfaces();
     setObjectName(Text(FormName));
     setWindowTitle(Text(FormCaption));
     setWindowIcon(WindowIcon());
@@ -219,7 +229,7 @@ void Form1::Redraw() {
     if (combo1->currentText() != comboText)
         combo1->setEditText(comboText);
 
-    text6->setText(QString::fromStdString(sheet.Text6));
+    SetTextIfChanged(text6, sheet.Text6);
     label12->setText(QString::fromStdString(sheet.Label12));
 
     for (const DynamicCaption& caption : DynamicCaptions)
@@ -272,13 +282,27 @@ void Form1::RedrawRigidInput(QLineEdit* box, const FieldState& state) {
 }
 
 void Form1::RedrawAccessibleNames() {
+    // Each input is named by the caption beside it (or its fixed spoken
+    // name) and described by its frame's caption and its unit.
     for (std::size_t i = 0; i < ControlTable.size(); ++i) {
         const ControlRow& row = ControlTable[i];
-        if (row.Buddy.empty())
+        if (row.Buddy.empty() && row.SpokenName.empty())
             continue;
-        controls[i]->setAccessibleName(Text(CaptionOf(row.Buddy)));
+        const QString name = Text(row.SpokenName.empty() ? CaptionOf(row.Buddy) : row.SpokenName);
+        QString description;
         if (row.Container != FormName && row.Container != row.Buddy)
-            controls[i]->setAccessibleDescription(Text(CaptionOf(row.Container)));
+            description = Text(CaptionOf(row.Container));
+        if (!row.Unit.empty()) {
+            // The unit is a label's caption where the mode sets it, else fixed.
+            const std::string_view unit = Control(row.Unit) ? CaptionOf(row.Unit) : row.Unit;
+            if (!description.isEmpty())
+                description += QStringLiteral(". ");
+            description += Text(UnitIntroduction) + Text(unit);
+        }
+        SetSpokenTexts(controls[i], name, description);
+        // The combo's text field is what takes the focus and gets announced.
+        if (auto* combo = qobject_cast<QComboBox*>(controls[i]))
+            SetSpokenTexts(combo->lineEdit(), name, description);
     }
 }
 

@@ -6,6 +6,7 @@
 # with the license texts of everything shipped under licenses/.
 
 install(TARGETS viandor RUNTIME DESTINATION .)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 install(FILES ${VIANDOR_COMPILER_RUNTIME}
               $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
         DESTINATION .)

@@ -1,0 +1,193 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Form1 as a screen reader reads it, through Qt's accessibility interfaces
+// (what the Linux AT-SPI bridge hands to Orca): the window's role, the name,
+// description, role and state of every input and button in both pavement
+// modes, the reliability combo's field, and the observation line.
+
+#include "form_fixture.h"
+
+#include "window/control_table.h"
+
+#include <QAccessible>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+
+using namespace viandor;
+using namespace viandor::testing;
+
+namespace {
+
+QAccessibleInterface* Interface(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+// The names of the controls that label an interface (its "labelled by").
+QStringList LabelledBy(QAccessibleInterface* iface) {
+    QStringList names;
+    for (const auto& [label, relation] : iface->relations(QAccessible::Label))
+        names << label->text(QAccessible::Name);
+    return names;
+}
+
+const QString Frame7 = "Información adicional para pavimentos rígidos";
+const QString Frame2 = "Confiabilidad (R) y Desviación estándar (So)";
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Form1> form;
+
+    // The control a screen reader meets when the focus reaches `name`: the
+    // combo's text field for the combo.
+    QObject* Focused(const QString& name) const {
+        QWidget* widget = Find(*form, qPrintable(name));
+        if (auto* combo = qobject_cast<QComboBox*>(widget))
+            return combo->lineEdit();
+        return widget;
+    }
+
+private slots:
+    void init() {
+        form = OpenForm1();
+        QVERIFY(form);
+    }
+    void cleanup() { form.reset(); }
+
+    void theWindowIsAnnouncedAsAWindowByItsCaption() {
+        QAccessibleInterface* window = Interface(form.get());
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QString("Viandor"));
+    }
+
+    void everyControlIsNamedDescribedAndStated_data() {
+        QTest::addColumn<QString>("pavement");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QAccessible::Role>("role");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<bool>("enabled");
+
+        using R = QAccessible::Role;
+        struct Row {
+            const char* control;
+            R role;
+            QString name, description;
+            bool enabled;
+        };
+        // What both modes share; the rows after it differ by mode.
+        const QList<Row> common{
+            {"Combo1", R::EditableText, "Confiabilidad (R)", Frame2, true},
+            {"Text2", R::EditableText, "So", Frame2, true},
+            {"Text3", R::EditableText, "PSI inicial", "Serviciabilidad inicial y final", true},
+            {"Text4", R::EditableText, "PSI final", "Serviciabilidad inicial y final", true},
+            {"Text7", R::EditableText, "W18 =", "Tipo de Análisis", true},
+            {"Option1_0", R::RadioButton, "Pavimento flexible", "", true},
+            {"Option1_1", R::RadioButton, "Pavimento rígido", "", true},
+            {"Option2_1", R::RadioButton, "Calcular W18", "", true},
+            {"Command1", R::Button, "Calcular", "", true},
+            {"Command2", R::Button, "Salir", "", true},
+        };
+        const auto rigidInputs = [](bool enabled) {
+            return QList<Row>{
+                {"Text1", R::EditableText, "Módulo de elasticidad del concreto - Ec (psi)",
+                 Frame7 + ". Unidad: psi", enabled},
+                {"Text8", R::EditableText, "Módulo de rotura del concreto - Sc (psi)",
+                 Frame7 + ". Unidad: psi", enabled},
+                {"Text9", R::EditableText, "Coeficiente de transmisión de carga - (J)", Frame7,
+                 enabled},
+                {"Text10", R::EditableText, "Coeficiente de drenaje - (Cd)", Frame7, enabled},
+            };
+        };
+        const QList<Row> flexible = QList<Row>{
+            {"Text5", R::EditableText, "Mr", "Módulo resiliente de la subrasante. Unidad: psi", true},
+            {"Option2_0", R::RadioButton, "Calcular SN", "", true},
+            {"Text6", R::EditableText, "SN =", "Número Estructural", false},
+        } + rigidInputs(false);
+        const QList<Row> rigid = QList<Row>{
+            {"Text5", R::EditableText, "k", "Módulo de reacción de la subrasante. Unidad: pci", true},
+            {"Option2_0", R::RadioButton, "Calcular D", "", true},
+            {"Text6", R::EditableText, "D =", "Espesor de losa (plg)", false},
+        } + rigidInputs(true);
+
+        for (const auto& [pavement, rows] : {std::pair{"Option1_0", flexible}, {"Option1_1", rigid}})
+            for (const Row& row : common + rows)
+                QTest::addRow("%s %s", pavement, row.control)
+                    << pavement << row.control << row.role << row.name << row.description
+                    << row.enabled;
+    }
+    void everyControlIsNamedDescribedAndStated() {
+        QFETCH(QString, pavement);
+        QFETCH(QString, control);
+        QFETCH(QAccessible::Role, role);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        QFETCH(bool, enabled);
+        ClickOption(Find<QRadioButton>(*form, qPrintable(pavement)));
+
+        QAccessibleInterface* iface = Interface(Focused(control));
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), role);
+        QCOMPARE(iface->text(QAccessible::Name), name);
+        QCOMPARE(iface->text(QAccessible::Description), description);
+        QCOMPARE(iface->state().disabled, !enabled);
+        // Only the result box can never take the focus.
+        QCOMPARE(iface->state().focusable, control != "Text6");
+    }
+
+    void theReliabilityComboIsNamedForTheReliability() {
+        auto* combo = Find<QComboBox>(*form, "Combo1");
+        // Other platforms read the combo's own name; on Linux Qt announces a
+        // combo by its text, and by the frame that labels it.
+        QCOMPARE(combo->accessibleName(), QString("Confiabilidad (R)"));
+        QCOMPARE(LabelledBy(Interface(combo)), QStringList{Frame2});
+        // Choosing a level changes what the field holds, not what it is called.
+        combo->setCurrentIndex(11);
+        QAccessibleInterface* field = Interface(combo->lineEdit());
+        QCOMPARE(field->text(QAccessible::Value), QString("95 %  Zr=-1.645"));
+        QCOMPARE(field->text(QAccessible::Name), QString("Confiabilidad (R)"));
+        QVERIFY(field->state().focusable);
+    }
+
+    void everyLabelReadsAsItsOwnCaption() {
+        for (const ControlRow& row : ControlTable) {
+            if (row.Kind != ControlKind::Label)
+                continue;
+            auto* label = Find<QLabel>(*form, row.Name.data());
+            QAccessibleInterface* iface = Interface(label);
+            QCOMPARE(iface->role(), QAccessible::StaticText);
+            QCOMPARE(iface->text(QAccessible::Name), label->text());
+        }
+    }
+
+    void theObservationLineReadsAsItsTextNeverAsItsFrame() {
+        auto* line = Find<QLabel>(*form, "Label12");
+        QAccessibleInterface* iface = Interface(line);
+        QCOMPARE(iface->text(QAccessible::Name), QString());
+        QCOMPARE(LabelledBy(iface), QStringList{"Observaciones"});
+
+        // A structural number below the nomograph's range: result and warning.
+        const std::pair<const char*, const char*> fields[]{
+            {"Combo1", "50 %  Zr=-0.000"}, {"Text2", "0.45"}, {"Text3", "4.2"},
+            {"Text4", "2.5"}, {"Text5", "40000"}, {"Text7", "50000"}};
+        for (const auto& [field, text] : fields)
+            Type(Find(*form, field), text);
+        ClickButton(Find<QAbstractButton>(*form, "Command1"));
+        QCOMPARE(iface->text(QAccessible::Name),
+                 QString("ADVERTENCIA: Número estructural (SN) por fuera del rango del nomograma "
+                         "AASHTO (1 - 9)"));
+        // The result is there to be read, in a box that stays out of reach of
+        // the focus.
+        QAccessibleInterface* result = Interface(Find(*form, "Text6"));
+        QCOMPARE(result->text(QAccessible::Value), QString("0.76"));
+        QVERIFY(result->state().disabled);
+        QVERIFY(!result->state().focusable);
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"

@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/accessible.h"
+
+#include "window/main_window.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
+
+namespace viandor {
+namespace {
+
+// A plain top-level QWidget is announced as a "client" area; Form1 is the
+// program's window.
+class WindowInterface : public QAccessibleWidget {
+public:
+    explicit WindowInterface(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+};
+
+// Qt names an empty label after its frame's title, so the empty observation
+// line would read "Observaciones" as if that were its text. A label of Form1
+// is named by its own text alone; its frame stays its label relation.
+class CaptionInterface : public QAccessibleWidget {
+public:
+    explicit CaptionInterface(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        const QString name = widget()->accessibleName();
+        return name.isEmpty() ? static_cast<const QLabel*>(widget())->text() : name;
+    }
+};
+
+QAccessibleInterface* Form1Interfaces(const QString& className, QObject* object) {
+    if (!object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String(Form1::staticMetaObject.className()))
+        return new WindowInterface(widget);
+    if (className == QLatin1String("QLabel") && qobject_cast<Form1*>(widget->window()) != nullptr)
+        return new CaptionInterface(static_cast<QLabel*>(widget));
+    return nullptr;
+}
+
+} // namespace
+
+void InstallAccessibleInterfaces() {
+    QAccessible::installFactory(&Form1Interfaces);
+}
+
+} // namespace viandor
