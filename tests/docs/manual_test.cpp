@@ -171,10 +171,10 @@ struct StatedRange {
 std::vector<StatedRange> StatedRanges() {
     std::vector<StatedRange> ranges;
     for (const ManualTable& table : Tables(Manual)) {
-        if (table.Header.empty() || table.Header[0] != "Símbolo" || table.Header.back() != "Rango aceptado")
-            continue;
+        const auto column = std::find(table.Header.begin(), table.Header.end(), "Rango aceptado");
+        if (table.Header.empty() || table.Header[0] != "Símbolo" || column == table.Header.end()) continue;
         for (const auto& row : table.Rows) {
-            const std::string& range = row.back();
+            const std::string& range = row.at(column - table.Header.begin());
             const std::size_t dash = range.find(" – ");
             if (dash == std::string::npos) continue;
             const RangeField* field = nullptr;
