@@ -1,0 +1,125 @@
+#pragma once
+// The manual's worked examples: every "| Dato | Valor |" table becomes a
+// design sheet filled as its rows say, with the figures the manual promises.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/design_sheet.h"
+#include "manual_text.h"
+
+namespace viandor::testing {
+
+struct ManualExample {
+    DesignSheet Sheet;
+    std::string Result;
+    std::string Observation; // empty: "(ninguna)"
+    std::optional<std::string> Trials, LastTraffic, Traffic;
+    std::vector<std::string> Problems; // rows the test cannot read
+    std::string Name;
+};
+
+// Which mode a row belongs to.
+enum class Fits { Any, Flexible, Rigid, Design, FlexibleDesign, RigidDesign, FlexibleTraffic, RigidTraffic };
+
+struct InputRow {
+    std::string_view Key;
+    std::string DesignSheet::*Field;
+    Fits Mode;
+};
+
+inline constexpr InputRow InputRows[] = {
+    {"Confiabilidad (R)", &DesignSheet::Combo1, Fits::Any},
+    {"So", &DesignSheet::Text2, Fits::Any},
+    {"PSI inicial", &DesignSheet::Text3, Fits::Any},
+    {"PSI final", &DesignSheet::Text4, Fits::Any},
+    {"Mr (psi)", &DesignSheet::Text5, Fits::Flexible},
+    {"k (pci)", &DesignSheet::Text5, Fits::Rigid},
+    {"Ec (psi)", &DesignSheet::Text1, Fits::Rigid},
+    {"Sc (psi)", &DesignSheet::Text8, Fits::Rigid},
+    {"J", &DesignSheet::Text9, Fits::Rigid},
+    {"Cd", &DesignSheet::Text10, Fits::Rigid},
+    {"W18 (ESAL)", &DesignSheet::Text7, Fits::Design},
+    {"SN", &DesignSheet::Text7, Fits::FlexibleTraffic},
+    {"D (plg)", &DesignSheet::Text7, Fits::RigidTraffic},
+};
+
+inline bool InMode(Fits fits, const DesignSheet& sheet) {
+    const bool flexible = sheet.Option1[0], design = sheet.Option2[0];
+    switch (fits) {
+    case Fits::Any: return true;
+    case Fits::Flexible: return flexible;
+    case Fits::Rigid: return !flexible;
+    case Fits::Design: return design;
+    case Fits::FlexibleDesign: return flexible && design;
+    case Fits::RigidDesign: return !flexible && design;
+    case Fits::FlexibleTraffic: return flexible && !design;
+    case Fits::RigidTraffic: return !flexible && !design;
+    }
+    return false;
+}
+
+inline ManualExample ReadExample(const ManualTable& table) {
+    ManualExample example;
+    DesignSheet& sheet = example.Sheet;
+    // The pavement and the analysis first: they decide which rows belong.
+    for (const auto& row : table.Rows) {
+        if (row.size() != 2) continue;
+        if (row[0] == "Pavimento") Select(sheet.Option1, row[1] == "Pavimento flexible" ? 0 : 1);
+        if (row[0] == "Análisis") Select(sheet.Option2, row[1] == "Calcular W18" ? 1 : 0);
+    }
+    for (const auto& row : table.Rows) {
+        if (row.size() != 2) {
+            example.Problems.push_back("a row without two cells");
+            continue;
+        }
+        const std::string& key = row[0];
+        const std::string& value = row[1];
+        example.Name += (example.Name.empty() ? "" : ", ") + key + " " + value;
+        bool known = true;
+        if (key == "Pavimento") {
+            known = value == "Pavimento flexible" || value == "Pavimento rígido";
+        } else if (key == "Análisis") {
+            const std::string design = sheet.Option1[0] ? "Calcular SN" : "Calcular D";
+            known = value == design || value == "Calcular W18";
+        } else if (key == "Resultado") {
+            example.Result = value;
+        } else if (key == "Observación") {
+            if (value != "(ninguna)") example.Observation = value;
+        } else if (key == "Pruebas de la búsqueda") {
+            example.Trials = value;
+        } else if (key == "Tránsito en la última prueba (parte entera)") {
+            example.LastTraffic = value;
+        } else if (key == "W18 calculado (parte entera)") {
+            example.Traffic = value;
+        } else {
+            known = false;
+            for (const InputRow& input : InputRows) {
+                if (input.Key == key && InMode(input.Mode, sheet)) {
+                    sheet.*input.Field = value;
+                    known = true;
+                }
+            }
+        }
+        if (!known) example.Problems.push_back("row not understood: " + key + " | " + value);
+    }
+    if (!sheet.Option1[0] && !sheet.Option1[1]) example.Problems.push_back("no Pavimento");
+    if (example.Result.empty()) example.Problems.push_back("no Resultado");
+    const bool design = sheet.Option2[0];
+    if (design && (!example.Trials || !example.LastTraffic))
+        example.Problems.push_back("a design gives its trials and its last traffic");
+    if (!design && !example.Traffic) example.Problems.push_back("a traffic analysis gives its W18");
+    return example;
+}
+
+inline std::vector<ManualExample> Examples(const std::string& manual) {
+    std::vector<ManualExample> examples;
+    for (const ManualTable& table : Tables(manual)) {
+        if (table.Header == std::vector<std::string>{"Dato", "Valor"}) examples.push_back(ReadExample(table));
+    }
+    return examples;
+}
+
+} // namespace viandor::testing

@@ -1,0 +1,271 @@
+// The user's manual read as the program's own word: every worked example
+// gives the engine's figures, every range its bounds, every reading its
+// value, and the texts it quotes are exactly those the program shows, all
+// of them. The manual itself is the table of examples, so an engineer and
+// this test read the same figures and neither can drift from the other.
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/calculate.h"
+#include "engine/numbers.h"
+#include "manual_examples.h"
+#include "manual_text.h"
+#include "tests/engine/sheets.h"
+
+namespace viandor {
+namespace {
+
+using testing::Examples;
+using testing::Fits;
+using testing::InMode;
+using testing::ManualExample;
+using testing::ManualTable;
+using testing::QuotedTexts;
+using testing::ReadManual;
+using testing::RecordingBox;
+using testing::Tables;
+
+const std::string Manual = ReadManual();
+
+struct Outcome {
+    DesignSheet Sheet;
+    RecordingBox Box;
+};
+
+Outcome Calculated(DesignSheet sheet) {
+    Outcome run{std::move(sheet), {}};
+    Calculate(run.Sheet, run.Box.Box());
+    return run;
+}
+
+double Number(const std::string& text) {
+    double value = NAN;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    EXPECT_TRUE(error == std::errc{} && end == text.data() + text.size()) << '"' << text << '"';
+    return value;
+}
+
+// The shortest text that reads back as `value`.
+std::string Text(double value) {
+    char buffer[32];
+    return {buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr};
+}
+
+// The first worked example of an analysis the mode fits.
+const ManualExample& ExampleOf(const std::vector<ManualExample>& examples, Fits mode) {
+    for (const ManualExample& example : examples) {
+        if (InMode(mode, example.Sheet)) return example;
+    }
+    static const ManualExample none;
+    ADD_FAILURE() << "the manual has no worked example of this analysis";
+    return none;
+}
+
+TEST(Manual, WorkedExamplesGiveTheProgramsFigures) {
+    const std::vector<ManualExample> examples = Examples(Manual);
+    ASSERT_FALSE(examples.empty()) << "no \"| Dato | Valor |\" table found in " << VIANDOR_MANUAL;
+    for (const ManualExample& example : examples) {
+        SCOPED_TRACE(example.Name);
+        EXPECT_EQ(example.Problems, std::vector<std::string>{});
+        const Outcome run = Calculated(example.Sheet);
+        EXPECT_EQ(run.Box.Texts, std::vector<std::string>{});
+        EXPECT_EQ(run.Sheet.Text6, example.Result);
+        EXPECT_EQ(run.Sheet.Label12, example.Observation);
+        if (example.Trials) {
+            EXPECT_EQ(run.Sheet.Trials, Number(*example.Trials));
+        }
+        if (example.LastTraffic) {
+            EXPECT_EQ(std::floor(run.Sheet.W), Number(*example.LastTraffic));
+        }
+        if (example.Traffic) {
+            EXPECT_EQ(std::floor(run.Sheet.W18), Number(*example.Traffic));
+        }
+
+        // Under a comma the number takes the comma; "5.00 mín." is the
+        // program's own text and keeps its point.
+        DesignSheet comma = example.Sheet;
+        comma.DecimalMark = ",";
+        std::string expected = example.Result;
+        if (expected != "5.00 mín.") std::replace(expected.begin(), expected.end(), '.', ',');
+        EXPECT_EQ(Calculated(comma).Sheet.Text6, expected);
+    }
+}
+
+TEST(Manual, ReliabilityListIsTheProgramsList) {
+    std::vector<std::vector<std::string>> listed;
+    for (const ManualTable& table : Tables(Manual)) {
+        if (table.Header == std::vector<std::string>{"Etiqueta de la lista", "Zr"}) listed = table.Rows;
+    }
+    ASSERT_EQ(listed.size(), ReliabilityTable.size());
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        ASSERT_EQ(listed[i].size(), 2u);
+        EXPECT_EQ(listed[i][0], ReliabilityTable[i].Label) << i;
+        EXPECT_EQ(Number(listed[i][1]), ReliabilityTable[i].Zr) << i;
+    }
+}
+
+TEST(Manual, FieldTextsReadAsTheManualSays) {
+    DesignSheet sheet = ExampleOf(Examples(Manual), Fits::FlexibleTraffic).Sheet;
+    int rows = 0;
+    for (const ManualTable& table : Tables(Manual)) {
+        if (table.Header != std::vector<std::string>{"Texto escrito", "Valor leído"}) continue;
+        for (const auto& row : table.Rows) {
+            ASSERT_EQ(row.size(), 2u);
+            sheet.Text2 = row[0]; // So, read before any check can refuse it
+            EXPECT_EQ(Calculated(sheet).Sheet.So, Number(row[1])) << '"' << row[0] << '"';
+            ++rows;
+        }
+    }
+    EXPECT_GT(rows, 0) << "no \"| Texto escrito | Valor leído |\" table";
+}
+
+// Where each symbol of the manual's input table is typed, and in which
+// analysis; the loss of serviceability is typed as PSI inicial 4.5 and the
+// PSI final that gives it.
+struct RangeField {
+    std::string Symbol;
+    Fits Mode;
+    std::function<void(DesignSheet&, double)> Type;
+};
+
+std::function<void(DesignSheet&, double)> Into(std::string DesignSheet::*field) {
+    return [field](DesignSheet& sheet, double value) { sheet.*field = Text(value); };
+}
+
+const std::vector<RangeField>& RangeFields() {
+    const auto loss = [](DesignSheet& sheet, double value) {
+        sheet.Text3 = "4.5";
+        sheet.Text4 = Text(4.5 - value);
+    };
+    static const std::vector<RangeField> fields{
+        {"So", Fits::Any, Into(&DesignSheet::Text2)},
+        {"ΔPSI", Fits::Any, loss},
+        {"Mr", Fits::Flexible, Into(&DesignSheet::Text5)},
+        {"k", Fits::Rigid, Into(&DesignSheet::Text5)},
+        {"Ec", Fits::Rigid, Into(&DesignSheet::Text1)},
+        {"Sc", Fits::Rigid, Into(&DesignSheet::Text8)},
+        {"J", Fits::Rigid, Into(&DesignSheet::Text9)},
+        {"Cd", Fits::Rigid, Into(&DesignSheet::Text10)},
+        {"W18 (flexible)", Fits::FlexibleDesign, Into(&DesignSheet::Text7)},
+        {"W18 (rígido)", Fits::RigidDesign, Into(&DesignSheet::Text7)},
+        {"SN", Fits::FlexibleTraffic, Into(&DesignSheet::Text7)},
+        {"D", Fits::RigidTraffic, Into(&DesignSheet::Text7)},
+    };
+    return fields;
+}
+
+struct StatedRange {
+    const RangeField* Field;
+    double Low, High;
+};
+
+// The rows of the input table whose accepted range is "low – high".
+std::vector<StatedRange> StatedRanges() {
+    std::vector<StatedRange> ranges;
+    for (const ManualTable& table : Tables(Manual)) {
+        const auto column = std::find(table.Header.begin(), table.Header.end(), "Rango aceptado");
+        if (table.Header.empty() || table.Header[0] != "Símbolo" || column == table.Header.end()) continue;
+        for (const auto& row : table.Rows) {
+            const std::string& range = row.at(column - table.Header.begin());
+            const std::size_t dash = range.find(" – ");
+            if (dash == std::string::npos) continue;
+            const RangeField* field = nullptr;
+            for (const RangeField& f : RangeFields()) {
+                if (f.Symbol == row[0]) field = &f;
+            }
+            EXPECT_NE(field, nullptr) << "a range for an unknown symbol: " << row[0];
+            if (field) {
+                ranges.push_back({field, Number(range.substr(0, dash)),
+                                  Number(range.substr(dash + std::string(" – ").size()))});
+            }
+        }
+    }
+    return ranges;
+}
+
+TEST(Manual, AcceptedRangesAreTheProgramsBounds) {
+    const std::vector<ManualExample> examples = Examples(Manual);
+    const std::vector<StatedRange> ranges = StatedRanges();
+    ASSERT_EQ(ranges.size(), RangeFields().size()) << "every symbol states its range";
+    for (const StatedRange& range : ranges) {
+        SCOPED_TRACE(range.Field->Symbol);
+        const DesignSheet base = ExampleOf(examples, range.Field->Mode).Sheet;
+        const double step = (range.High - range.Low) / 1000;
+        for (const auto& [value, accepted] : {std::pair{range.Low, true}, {range.High, true},
+                                              {range.Low - step, false}, {range.High + step, false}}) {
+            DesignSheet sheet = base;
+            range.Field->Type(sheet, value);
+            EXPECT_EQ(Calculated(sheet).Box.Texts.empty(), accepted) << value;
+        }
+    }
+}
+
+// Every text a run showed: the warning box's text and title, the
+// observation, and a result that is not a number.
+void Collect(const Outcome& run, std::set<std::string>& shown) {
+    shown.insert(run.Box.Texts.begin(), run.Box.Texts.end());
+    shown.insert(run.Box.Titles.begin(), run.Box.Titles.end());
+    if (!run.Sheet.Label12.empty()) shown.insert(run.Sheet.Label12);
+    if (run.Sheet.Text6.find_first_not_of("0123456789.E+-") != std::string::npos) shown.insert(run.Sheet.Text6);
+}
+
+// Runs the four analyses at every corner of the manual's ranges (each value
+// at its low or high bound, the reliability at its lowest or highest level)
+// and with every field empty, not a number, negative, zero, huge or typed
+// with a comma, and with serviceability values far off the usual scale.
+std::set<std::string> EverythingTheProgramShows() {
+    const std::vector<ManualExample> examples = Examples(Manual);
+    const std::vector<StatedRange> ranges = StatedRanges();
+    std::set<std::string> shown;
+    for (const Fits analysis : {Fits::FlexibleDesign, Fits::FlexibleTraffic, Fits::RigidDesign, Fits::RigidTraffic}) {
+        const DesignSheet base = ExampleOf(examples, analysis).Sheet;
+        std::vector<const StatedRange*> corners;
+        for (const StatedRange& range : ranges) {
+            if (InMode(range.Field->Mode, base)) corners.push_back(&range);
+        }
+        for (unsigned mask = 0; mask < (2u << corners.size()); ++mask) {
+            DesignSheet sheet = base;
+            sheet.Combo1 = (mask & 1) ? ReliabilityTable.back().Label : ReliabilityTable.front().Label;
+            for (std::size_t i = 0; i < corners.size(); ++i) {
+                const bool high = mask & (2u << i);
+                corners[i]->Field->Type(sheet, high ? corners[i]->High : corners[i]->Low);
+            }
+            Collect(Calculated(sheet), shown);
+        }
+        for (std::string DesignSheet::*field :
+             {&DesignSheet::Combo1, &DesignSheet::Text1, &DesignSheet::Text2, &DesignSheet::Text3,
+              &DesignSheet::Text4, &DesignSheet::Text5, &DesignSheet::Text7, &DesignSheet::Text8,
+              &DesignSheet::Text9, &DesignSheet::Text10}) {
+            for (const char* text : {"", "abc", "-1", "0", "1e999", "4,5"}) {
+                DesignSheet sheet = base;
+                sheet.*field = text;
+                Collect(Calculated(sheet), shown);
+            }
+        }
+        for (const auto& [initial, terminal] : {std::pair{"3000", "2999"}, {"-2999", "-3000"}}) {
+            DesignSheet sheet = base;
+            sheet.Text3 = initial;
+            sheet.Text4 = terminal;
+            Collect(Calculated(sheet), shown);
+        }
+    }
+    return shown;
+}
+
+TEST(Manual, QuotesEveryTextTheProgramShowsAndNoOther) {
+    const std::set<std::string> quoted = QuotedTexts(Manual);
+    const std::set<std::string> shown = EverythingTheProgramShows();
+    for (const std::string& text : quoted) EXPECT_TRUE(shown.contains(text)) << "quoted, never shown: «" << text << "»";
+    for (const std::string& text : shown) EXPECT_TRUE(quoted.contains(text)) << "shown, never quoted: «" << text << "»";
+}
+
+} // namespace
+} // namespace viandor
