@@ -1,15 +1,19 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The longest searches the accepted ranges allow, each as a whole "Calcular"
 // and as the bare equation evaluations that search performs; the two should
 // cost about the same, since the command adds no allocation or string work
 // inside its loops.
-
-#include <benchmark/benchmark.h>
 
 #include "engine/calculate.h"
 #include "engine/flexible.h"
 #include "engine/numbers.h"
 #include "engine/rigid.h"
 #include "tests/engine/sheets.h"
+
+#include <benchmark/benchmark.h>
 
 namespace viandor {
 namespace {

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Viandor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Hardening of every ELF binary built with GCC or Clang, as Debian builds its
 # own packages: position-independent executables, a stack protector, checked
 # C library calls and a read-only relocation table resolved at start-up.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "engine/calculate.h"
 
 #include "engine/flexible.h"
@@ -35,8 +39,9 @@ void Calculate(DesignSheet& sheet, const WarningBox& warningBox) {
     // just short of 0.5 and is refused.
     const double loss = sheet.PSIi - sheet.PSIf;
     if (sheet.PSIi == 0 || sheet.PSIf == 0 || !(loss >= 0.5 && loss <= 3.0)) {
-        warningBox("Revise los valores de serviciabilidad. Rango de la pérdida de serviciabilidad: 0.5 - 3.0",
-                   WarningTitle);
+        warningBox(
+            "Revise los valores de serviciabilidad. Rango de la pérdida de serviciabilidad: 0.5 - 3.0",
+            WarningTitle);
         return;
     }
 

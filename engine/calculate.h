@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The "Calcular" command: checks the common inputs in their fixed order and
 // hands over to the branch of the selected pavement. A refusal shows one

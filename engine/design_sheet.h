@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The window's state held apart from any toolkit: what the user typed and
 // selected, what the calculation wrote, what the mode captions show, and the
@@ -26,8 +30,8 @@ struct FieldState {
 struct ViewState {
     std::string Frame4, Label4, Label5, Label6, Label7, Frame6;
     std::array<std::string, 2> Option2{"", "Calcular W18"}; // option captions
-    FieldState Text1, Text8, Text9, Text10;                  // the rigid inputs
-    std::vector<std::string> Combo1;                         // the reliability list
+    FieldState Text1, Text8, Text9, Text10;                 // the rigid inputs
+    std::vector<std::string> Combo1;                        // the reliability list
 };
 
 struct DesignSheet {

@@ -1,9 +1,13 @@
-#include "engine/flexible.h"
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <cmath>
+#include "engine/flexible.h"
 
 #include "engine/numbers.h"
 #include "engine/range_check.h"
+
+#include <cmath>
 
 namespace viandor {
 namespace {
@@ -36,7 +40,8 @@ void FlexibleBranch(DesignSheet& sheet, const WarningBox& warningBox) {
         sheet.W18 = FlexibleW18(ValuesOf(sheet), sheet.SN);
         sheet.Text6 = FormatNumber(sheet.W18, NumberPattern::Scientific, sheet.DecimalMark);
         if (Ranges.W18.Outside(sheet.W18)) {
-            sheet.Label12 = "ADVERTENCIA: Tránsito (W18) por fuera del rango del nomograma AASHTO (0.05 - 50 millones ESAL)";
+            sheet.Label12 =
+                "ADVERTENCIA: Tránsito (W18) por fuera del rango del nomograma AASHTO (0.05 - 50 millones ESAL)";
         }
     } else {
         if (!ReadChecked(sheet, Ranges.W18, warningBox))
@@ -47,7 +52,8 @@ void FlexibleBranch(DesignSheet& sheet, const WarningBox& warningBox) {
         sheet.Trials = search.Trials;
         sheet.Text6 = FormatNumber(sheet.SN, NumberPattern::Fixed, sheet.DecimalMark);
         if (Ranges.SN.Outside(sheet.SN)) {
-            sheet.Label12 = "ADVERTENCIA: Número estructural (SN) por fuera del rango del nomograma AASHTO (1 - 9)";
+            sheet.Label12 =
+                "ADVERTENCIA: Número estructural (SN) por fuera del rango del nomograma AASHTO (1 - 9)";
         }
     }
 }

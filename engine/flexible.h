@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The flexible-pavement branch: traffic from a structural number, or the
 // smallest structural number on the 0.01 grid that carries a traffic.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "engine/modes.h"
 
 #include "engine/numbers.h"
@@ -14,12 +18,15 @@ struct PavementCaptions {
     const char* Option2Design; // caption of Option2[0]
 };
 
-constexpr PavementCaptions FlexibleCaptions{
-    "Módulo resiliente de la subrasante", "Mr", "psi", false,
-    SystemColor::ButtonFace, "Calcular SN"};
+constexpr PavementCaptions FlexibleCaptions{"Módulo resiliente de la subrasante",
+                                            "Mr",
+                                            "psi",
+                                            false,
+                                            SystemColor::ButtonFace,
+                                            "Calcular SN"};
 constexpr PavementCaptions RigidCaptions{
-    "Módulo de reacción de la subrasante", "k", "pci", true,
-    SystemColor::WindowBackground, "Calcular D"};
+    "Módulo de reacción de la subrasante", "k",         "pci", true,
+    SystemColor::WindowBackground,         "Calcular D"};
 
 struct AnalysisCaptions {
     const char* Label7;

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The four working modes of the window (flexible or rigid pavement, design or
 // traffic analysis), the start-up state and the exit, as operations on the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "engine/numbers.h"
 
 #include <algorithm>
@@ -9,7 +13,8 @@ namespace viandor {
 
 std::optional<double> LookupReliability(std::string_view label) {
     for (const ReliabilityRow& row : ReliabilityTable) {
-        if (row.Label == label) return row.Zr;
+        if (row.Label == label)
+            return row.Zr;
     }
     return std::nullopt;
 }
@@ -23,8 +28,8 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // characters are picked out; from_chars then sees only these.
 struct NumberText {
     bool Negative = false;
-    std::string Mantissa;  // digits with at most one '.', at least one digit
-    std::string Exponent;  // digits only, possibly empty
+    std::string Mantissa; // digits with at most one '.', at least one digit
+    std::string Exponent; // digits only, possibly empty
     bool NegativeExponent = false;
 };
 
@@ -32,12 +37,14 @@ std::optional<NumberText> Scan(std::string_view text) {
     std::string s;
     s.reserve(text.size());
     for (char c : text) {
-        if (!IsDropped(c)) s.push_back(c);
+        if (!IsDropped(c))
+            s.push_back(c);
     }
 
     NumberText n;
     std::size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) n.Negative = s[i++] == '-';
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        n.Negative = s[i++] == '-';
 
     bool point = false;
     bool digits = false;
@@ -51,15 +58,18 @@ std::optional<NumberText> Scan(std::string_view text) {
         }
         n.Mantissa.push_back(s[i]);
     }
-    if (!digits) return std::nullopt;
+    if (!digits)
+        return std::nullopt;
 
     // The exponent counts only when its letter is followed by digits.
     if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
         std::size_t j = i + 1;
         bool negative = false;
-        if (j < s.size() && (s[j] == '+' || s[j] == '-')) negative = s[j++] == '-';
+        if (j < s.size() && (s[j] == '+' || s[j] == '-'))
+            negative = s[j++] == '-';
         std::size_t start = j;
-        while (j < s.size() && IsDigit(s[j])) ++j;
+        while (j < s.size() && IsDigit(s[j]))
+            ++j;
         if (j > start) {
             n.Exponent = s.substr(start, j - start);
             n.NegativeExponent = negative;
@@ -76,7 +86,8 @@ long long Order(const NumberText& n) {
     for (char c : n.Exponent) {
         exponent = std::min(limit, exponent * 10 + (c - '0'));
     }
-    if (n.NegativeExponent) exponent = -exponent;
+    if (n.NegativeExponent)
+        exponent = -exponent;
 
     long long order = 0;
     bool seenNonZero = false;
@@ -84,12 +95,15 @@ long long Order(const NumberText& n) {
     for (char c : n.Mantissa) {
         if (c == '.') {
             afterPoint = true;
-            if (seenNonZero) break;
+            if (seenNonZero)
+                break;
         } else if (!seenNonZero && c == '0') {
-            if (afterPoint) --order;
+            if (afterPoint)
+                --order;
         } else if (!seenNonZero) {
             seenNonZero = true;
-            if (afterPoint) break;
+            if (afterPoint)
+                break;
             order = 1;
         } else {
             order = std::min(limit, order + 1);
@@ -102,7 +116,8 @@ long long Order(const NumberText& n) {
 
 double ReadNumber(std::string_view text) {
     const std::optional<NumberText> n = Scan(text);
-    if (!n) return 0.0;
+    if (!n)
+        return 0.0;
 
     std::string chars = n->Mantissa;
     if (!n->Exponent.empty()) {
@@ -127,7 +142,8 @@ std::string FormatNumber(double value, NumberPattern pattern, std::string_view d
     // falls back to scientific rather than fail.
     std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value, format, 2);
     if (written.ec != std::errc{}) {
-        written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 2);
+        written =
+            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 2);
     }
     const char* end = written.ptr;
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Small fixed pieces shared by every calculation and the window: the
 // reliability levels, how a field's text becomes a number, how results are
@@ -57,8 +61,7 @@ enum class NumberPattern {
 // Writes `value` rounded to the digits of `pattern`, with `decimalMark` (the
 // user's regional mark, UTF-8) in place of the point. Independent of the C
 // locale.
-std::string FormatNumber(double value, NumberPattern pattern,
-                         std::string_view decimalMark = ".");
+std::string FormatNumber(double value, NumberPattern pattern, std::string_view decimalMark = ".");
 
 // Base-10 logarithm as the quotient of two natural logarithms; its last bit
 // can differ from std::log10, and the searches depend on that bit.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One accepted range of an input: the field it is read from, the working
 // value it is read into, its bounds (inclusive) and the message that refuses

@@ -1,10 +1,14 @@
-#include "engine/rigid.h"
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <cmath>
-#include <limits>
+#include "engine/rigid.h"
 
 #include "engine/numbers.h"
 #include "engine/range_check.h"
+
+#include <cmath>
+#include <limits>
 
 namespace viandor {
 
@@ -39,13 +43,12 @@ constexpr struct {
 };
 
 RigidValues ValuesOf(const DesignSheet& sheet) {
-    return {sheet.Zr, sheet.So, sheet.PSIi, sheet.PSIf, sheet.Ec, sheet.Sc, sheet.k, sheet.J, sheet.Cd};
+    return {sheet.Zr, sheet.So, sheet.PSIi, sheet.PSIf, sheet.Ec,
+            sheet.Sc, sheet.k,  sheet.J,    sheet.Cd};
 }
 
 // A traffic that 10^x can still hold as a normal double.
-bool InDoubleRange(double W) {
-    return std::isfinite(W) && W >= std::numeric_limits<double>::min();
-}
+bool InDoubleRange(double W) { return std::isfinite(W) && W >= std::numeric_limits<double>::min(); }
 
 } // namespace
 
@@ -65,7 +68,8 @@ void RigidBranch(DesignSheet& sheet, const WarningBox& warningBox) {
         }
         sheet.Text6 = FormatNumber(sheet.W18, NumberPattern::Scientific, sheet.DecimalMark);
         if (Ranges.W18.Outside(sheet.W18)) {
-            sheet.Label12 = "ADVERTENCIA: Tránsito (W18)por fuera del rango del nomograma AASHTO (0.05 - 1000 millones ESAL)";
+            sheet.Label12 =
+                "ADVERTENCIA: Tránsito (W18)por fuera del rango del nomograma AASHTO (0.05 - 1000 millones ESAL)";
         }
     } else {
         if (!ReadChecked(sheet, Ranges.W18, warningBox))
@@ -81,11 +85,13 @@ void RigidBranch(DesignSheet& sheet, const WarningBox& warningBox) {
         if (sheet.D > Ranges.D.Min) {
             sheet.Text6 = FormatNumber(sheet.D, NumberPattern::Fixed, sheet.DecimalMark);
             if (sheet.D > Ranges.D.Max) {
-                sheet.Label12 = "ADVERTENCIA: Espesor de losa (D) por fuera del rango del nomograma AASHTO (5 - 14 plg)";
+                sheet.Label12 =
+                    "ADVERTENCIA: Espesor de losa (D) por fuera del rango del nomograma AASHTO (5 - 14 plg)";
             }
         } else {
             sheet.Text6 = "5.00 mín.";
-            sheet.Label12 = "ADVERTENCIA: Se reporta el espesor mínimo de losa del rango del nomograma AASHTO";
+            sheet.Label12 =
+                "ADVERTENCIA: Se reporta el espesor mínimo de losa del rango del nomograma AASHTO";
         }
     }
 }
@@ -137,15 +143,18 @@ RigidSearch RigidD(const RigidValues& values, double W18) {
         next = search.LastD + 0.1;
         nextW = RigidW18(values, next);
     };
-    while (nextW < search.W && search.Trials < MaxThicknessTrials) step();
+    while (nextW < search.W && search.Trials < MaxThicknessTrials)
+        step();
 
     // From the minimum on, the first grid thickness whose traffic reaches
     // W18 (both cut to whole numbers).
     while (IntegerPart(search.W) < target) {
-        if (!std::isfinite(search.W) || search.Trials >= MaxThicknessTrials) return search;
+        if (!std::isfinite(search.W) || search.Trials >= MaxThicknessTrials)
+            return search;
         step();
     }
-    if (std::isfinite(search.W)) search.D = RoundUpToHalfInch(search.LastD);
+    if (std::isfinite(search.W))
+        search.D = RoundUpToHalfInch(search.LastD);
     return search;
 }
 

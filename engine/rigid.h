@@ -1,11 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The rigid-pavement branch: traffic from a slab thickness, or the slab
 // thickness on the 0.1-inch grid that carries a traffic, rounded up to the
 // half inch.
 
-#include <optional>
-
 #include "design_sheet.h"
+
+#include <optional>
 
 namespace viandor {
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Builds a design sheet from arbitrary text and presses "Calcular" on it, in
 // every mode and direction, then judges what the command left: at most one
 // warning box with a known refusal, the last result untouched after a refusal,
@@ -12,6 +16,13 @@
 //   then Text2 (So), Text3 (PSIi), Text4 (PSIf), Text5 (Mr or k), Text1 (Ec),
 //   Text8 (Sc), Text9 (J), Text10 (Cd), Text7; missing lines are empty.
 
+#include "engine/calculate.h"
+#include "engine/modes.h"
+#include "engine/numbers.h"
+#include "engine/rigid.h"
+#include "fuzz/require.h"
+#include "fuzz/shown_number.h"
+
 #include <algorithm>
 #include <clocale>
 #include <cmath>
@@ -19,13 +30,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/calculate.h"
-#include "engine/modes.h"
-#include "engine/numbers.h"
-#include "engine/rigid.h"
-#include "fuzz/require.h"
-#include "fuzz/shown_number.h"
 
 namespace {
 
@@ -71,7 +75,8 @@ std::vector<std::string> Lines(std::string_view text) {
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
+        if (end == std::string_view::npos)
+            end = text.size();
         lines.emplace_back(text.substr(start, end - start));
         start = end + 1;
     }
@@ -90,14 +95,17 @@ DesignSheet SheetFrom(std::string_view text) {
     // are then set directly, since the window's state can hold both or neither.
     DesignSheet sheet;
     viandor::StartUp(sheet);
-    if (mode.size() > 0 && (mode[0] == 'f' || mode[0] == 'r')) viandor::SelectOption1(sheet, mode[0] == 'r');
-    if (mode.size() > 1 && (mode[1] == 'd' || mode[1] == 't')) viandor::SelectOption2(sheet, mode[1] == 't');
+    if (mode.size() > 0 && (mode[0] == 'f' || mode[0] == 'r'))
+        viandor::SelectOption1(sheet, mode[0] == 'r');
+    if (mode.size() > 1 && (mode[1] == 'd' || mode[1] == 't'))
+        viandor::SelectOption2(sheet, mode[1] == 't');
     SetGroup(sheet.Option1, mode.size() > 0 ? mode[0] : ' ', 'f', 'r');
     SetGroup(sheet.Option2, mode.size() > 1 ? mode[1] : ' ', 'd', 't');
     sheet.DecimalMark = mode.size() > 2 && mode[2] == ',' ? "," : ".";
     const std::string& reliability = lines[1];
     if (reliability.size() == 2 && reliability[0] == '#') {
-        const auto row = static_cast<unsigned char>(reliability[1]) % viandor::ReliabilityTable.size();
+        const auto row =
+            static_cast<unsigned char>(reliability[1]) % viandor::ReliabilityTable.size();
         sheet.Combo1 = viandor::ReliabilityTable[row].Label;
     } else {
         sheet.Combo1 = reliability;
@@ -142,7 +150,8 @@ void CheckRun(const DesignSheet& sheet, const Boxes& boxes) {
     const bool traffic = sheet.Option2[1];
 
     if (boxes.Count == 1 || (!flexible && !rigid)) {
-        if (boxes.Count == 1) VIANDOR_REQUIRE(IsRefusal(boxes.Text, rigid));
+        if (boxes.Count == 1)
+            VIANDOR_REQUIRE(IsRefusal(boxes.Text, rigid));
         VIANDOR_REQUIRE(sheet.Text6 == LastResult);
         VIANDOR_REQUIRE(sheet.Label12.empty());
         return;
@@ -156,7 +165,8 @@ void CheckRun(const DesignSheet& sheet, const Boxes& boxes) {
     } else if (flexible) {
         VIANDOR_REQUIRE(sheet.W18 >= 50000 && sheet.W18 <= 50000000);
         CheckShown(sheet, Shape::Fixed, sheet.SN);
-        VIANDOR_REQUIRE(sheet.Label12 == (sheet.SN < 1 || sheet.SN > 9 ? StructuralNumberWarning : ""));
+        VIANDOR_REQUIRE(sheet.Label12 ==
+                        (sheet.SN < 1 || sheet.SN > 9 ? StructuralNumberWarning : ""));
     } else if (traffic) {
         VIANDOR_REQUIRE(sheet.D >= 5 && sheet.D <= 14);
         CheckShown(sheet, Shape::Scientific, sheet.W18);
@@ -180,7 +190,8 @@ void CheckRun(const DesignSheet& sheet, const Boxes& boxes) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // The window runs under the user's locale; a comma one must change nothing.
-    if (!std::setlocale(LC_ALL, "es_CO.UTF-8")) std::setlocale(LC_ALL, "");
+    if (!std::setlocale(LC_ALL, "es_CO.UTF-8"))
+        std::setlocale(LC_ALL, "");
     return 0;
 }
 
@@ -210,7 +221,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // the first run leaks into the second.
     const DesignSheet first = sheet;
     const Boxes firstBoxes = boxes;
-    if (firstBoxes.Count == 0) sheet.Text6 = LastResult;
+    if (firstBoxes.Count == 0)
+        sheet.Text6 = LastResult;
     boxes = {};
     viandor::Calculate(sheet, warningBox);
     CheckRun(sheet, boxes);

@@ -1,7 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reads arbitrary bytes as a field's text and compares ReadNumber with a
 // reference built from the C library's strtod under the "C" locale, while the
 // process itself runs under a comma locale as the window does. Then writes
 // the value under both result patterns and reads it back.
+
+#include "engine/numbers.h"
+#include "fuzz/require.h"
+#include "fuzz/shown_number.h"
 
 #include <clocale>
 #include <cmath>
@@ -11,10 +19,6 @@
 #include <locale.h>
 #include <string>
 #include <string_view>
-
-#include "engine/numbers.h"
-#include "fuzz/require.h"
-#include "fuzz/shown_number.h"
 
 namespace {
 
@@ -29,10 +33,12 @@ using viandor::fuzz::ShownValue;
 std::string NumberPrefix(std::string_view text) {
     std::string s;
     for (char c : text) {
-        if (c != ' ' && c != '\t' && c != '\n') s.push_back(c);
+        if (c != ' ' && c != '\t' && c != '\n')
+            s.push_back(c);
     }
     std::size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        ++i;
     bool point = false, digits = false;
     for (; i < s.size(); ++i) {
         if (IsDigit(s[i])) {
@@ -43,14 +49,18 @@ std::string NumberPrefix(std::string_view text) {
             break;
         }
     }
-    if (!digits) return "";
+    if (!digits)
+        return "";
     std::size_t end = i;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         std::size_t j = i + 1;
-        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-'))
+            ++j;
         const std::size_t start = j;
-        while (j < s.size() && IsDigit(s[j])) ++j;
-        if (j > start) end = j;
+        while (j < s.size() && IsDigit(s[j]))
+            ++j;
+        if (j > start)
+            end = j;
     }
     return s.substr(0, end);
 }
@@ -78,7 +88,8 @@ void CheckRead(std::string_view text, double got) {
 }
 
 void CheckWritten(double value) {
-    if (!std::isfinite(value)) return;
+    if (!std::isfinite(value))
+        return;
     for (std::string_view mark : {".", ","}) {
         const std::string scientific =
             viandor::FormatNumber(value, viandor::NumberPattern::Scientific, mark);
@@ -86,10 +97,12 @@ void CheckWritten(double value) {
         // Three significant digits, half a unit of the last one (near the top of
         // the double range the shown value itself no longer reads back).
         VIANDOR_REQUIRE(!std::isnormal(value) || std::fabs(value) > 1e300 ||
-                        std::fabs(ShownValue(scientific, mark) - value) <= std::fabs(value) * 0.00501);
+                        std::fabs(ShownValue(scientific, mark) - value) <=
+                            std::fabs(value) * 0.00501);
         // Whole digits of huge values would not fit any field; results never reach them.
         if (std::fabs(value) < 1e50) {
-            const std::string fixed = viandor::FormatNumber(value, viandor::NumberPattern::Fixed, mark);
+            const std::string fixed =
+                viandor::FormatNumber(value, viandor::NumberPattern::Fixed, mark);
             VIANDOR_REQUIRE(HasShape(fixed, mark, Shape::Fixed));
             VIANDOR_REQUIRE(std::fabs(ShownValue(fixed, mark) - value) <=
                             0.005 + std::fabs(value) * 1e-15);
@@ -101,7 +114,8 @@ void CheckWritten(double value) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // The window runs under the user's locale; a comma one must change nothing.
-    if (!std::setlocale(LC_ALL, "es_CO.UTF-8")) std::setlocale(LC_ALL, "");
+    if (!std::setlocale(LC_ALL, "es_CO.UTF-8"))
+        std::setlocale(LC_ALL, "");
     return 0;
 }
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // How a result text must look under the two display patterns, and the value
 // it shows, written independently of the engine so the fuzzers can judge it.
@@ -33,24 +37,30 @@ inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // mark and exactly two digits.
 inline bool HasShape(std::string_view text, std::string_view mark, Shape shape) {
     const std::optional<std::string> s = WithPoint(text, mark);
-    if (!s) return false;
+    if (!s)
+        return false;
     std::size_t i = 0;
-    if (i < s->size() && (*s)[i] == '-') ++i;
+    if (i < s->size() && (*s)[i] == '-')
+        ++i;
     const std::size_t intStart = i;
-    while (i < s->size() && IsDigit((*s)[i])) ++i;
+    while (i < s->size() && IsDigit((*s)[i]))
+        ++i;
     const std::size_t intDigits = i - intStart;
-    if (shape == Shape::Scientific ? intDigits != 1 : intDigits < 1) return false;
+    if (shape == Shape::Scientific ? intDigits != 1 : intDigits < 1)
+        return false;
     if (i + 3 > s->size() || (*s)[i] != '.' || !IsDigit((*s)[i + 1]) || !IsDigit((*s)[i + 2])) {
         return false;
     }
     i += 3;
-    if (shape == Shape::Fixed) return i == s->size();
+    if (shape == Shape::Fixed)
+        return i == s->size();
     if (i + 2 > s->size() || (*s)[i] != 'E' || ((*s)[i + 1] != '+' && (*s)[i + 1] != '-')) {
         return false;
     }
     i += 2;
     const std::size_t expStart = i;
-    while (i < s->size() && IsDigit((*s)[i])) ++i;
+    while (i < s->size() && IsDigit((*s)[i]))
+        ++i;
     return i == s->size() && i - expStart >= 2;
 }
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Viandor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package, made by CPack from the installed tree: its control
 # fields, the copyright and changelog files Debian policy asks for, and the
 # checks run on the built package.

@@ -47,8 +47,6 @@ QAccessibleInterface* Form1Interfaces(const QString& className, QObject* object)
 
 } // namespace
 
-void InstallAccessibleInterfaces() {
-    QAccessible::installFactory(&Form1Interfaces);
-}
+void InstallAccessibleInterfaces() { QAccessible::installFactory(&Form1Interfaces); }
 
 } // namespace viandor

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "window/control_factory.h"
 
 #include "window/text.h"
@@ -74,8 +78,7 @@ QWidget* MakeWidget(const ControlRow& row, QWidget* container) {
 void ApplyLook(const ControlRow& row, QWidget* widget) {
     QPalette palette = widget->palette();
     switch (row.Look) {
-    case ControlLook::System:
-        return;
+    case ControlLook::System: return;
     case ControlLook::Banner:
         SetAllGroups(palette, QPalette::Window, QColor(192, 192, 192));
         SetAllGroups(palette, QPalette::WindowText, Qt::black);
@@ -95,9 +98,7 @@ void ApplyLook(const ControlRow& row, QWidget* widget) {
         palette.setColor(QPalette::Disabled, QPalette::Base,
                          palette.color(QPalette::Active, QPalette::Base));
         break;
-    case ControlLook::Observation:
-        SetAllGroups(palette, QPalette::WindowText, Qt::black);
-        break;
+    case ControlLook::Observation: SetAllGroups(palette, QPalette::WindowText, Qt::black); break;
     }
     widget->setPalette(palette);
 }

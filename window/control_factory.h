@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Turns one row of the layout table into a widget: its kind, place and size
 // in pixels, design-time text, alignment, font and colours. Binding and focus
@@ -13,9 +17,7 @@ namespace viandor {
 
 // Twips to device-independent pixels; Qt scales these by the screen's
 // device-pixel ratio on high-DPI screens.
-constexpr int TwipsToPixels(int twips) {
-    return (twips + TwipsPerPixel / 2) / TwipsPerPixel;
-}
+constexpr int TwipsToPixels(int twips) { return (twips + TwipsPerPixel / 2) / TwipsPerPixel; }
 
 QRect TwipsRect(const ControlRow& row);
 

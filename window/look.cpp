@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "window/look.h"
 
 #include "window/control_table.h"
@@ -92,12 +96,10 @@ void UseLayoutLook() {
 #ifdef _WIN32
     // Only a Windows without it (Wine) needs a stand-in: Arial's metrics,
     // as on Linux, before Tahoma, which cuts "Pavimento flexible".
-    QFont::insertSubstitutions(family, {QStringLiteral("Arial"),
-                                        QStringLiteral("Liberation Sans"),
+    QFont::insertSubstitutions(family, {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
                                         QStringLiteral("Tahoma")});
 #else
-    QFont::insertSubstitutions(family, {QStringLiteral("Liberation Sans"),
-                                        QStringLiteral("Arimo"),
+    QFont::insertSubstitutions(family, {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                                         QStringLiteral("DejaVu Sans")});
 #endif
     // The layout's font is the program's default too: every widget starts

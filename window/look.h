@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The look the fixed layout was measured for. Its places and sizes come from
 // a classic desktop whose font, "MS Sans Serif", does not exist on Linux:
@@ -18,8 +22,8 @@ inline constexpr const char* LayoutFontFamily = "MS Sans Serif";
 #endif
 
 // Maps the layout's font to its substitutes (first available wins), makes it
-// the application's font and sets the application's style. Call once after creating the QApplication and
-// before creating Form1; affects the whole process.
+// the application's font and sets the application's style. Call once after creating the
+// QApplication and before creating Form1; affects the whole process.
 void UseLayoutLook();
 
 } // namespace viandor

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "window/main_window.h"
 
 #include "engine/calculate.h"
@@ -103,9 +107,7 @@ Form1::Form1(QWidget* parent)
     PlaceInScreenCentre();
 }
 
-void Form1::SetWarningBox(WarningBox box) {
-    warningBox = std::move(box);
-}
+void Form1::SetWarningBox(WarningBox box) { warningBox = std::move(box); }
 
 void Form1::BuildControls() {
     controls.reserve(ControlTable.size());
@@ -243,7 +245,7 @@ void Form1::Redraw() {
 }
 
 void Form1::RedrawSelections() {
-    auto show = [](QRadioButton* const (&group)[2], const std::array<bool, 2>& selected) {
+    auto show = [](QRadioButton* const(&group)[2], const std::array<bool, 2>& selected) {
         const QSignalBlocker block0(group[0]);
         const QSignalBlocker block1(group[1]);
         if (!selected[0] && !selected[1]) {
@@ -260,9 +262,8 @@ void Form1::RedrawSelections() {
         // The tab key visits a group once, at its selected member; the
         // arrow keys move within it.
         for (int i = 0; i < 2; ++i)
-            group[i]->setFocusPolicy(selected[i] || !(selected[0] || selected[1])
-                                         ? Qt::StrongFocus
-                                         : Qt::ClickFocus);
+            group[i]->setFocusPolicy(selected[i] || !(selected[0] || selected[1]) ? Qt::StrongFocus
+                                                                                  : Qt::ClickFocus);
     };
     show(option1, sheet.Option1);
     show(option2, sheet.Option2);

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The program's start: the application object, the look the layout was
 // measured for, the desktop entry's id, Form1 shown, and the event loop.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "window/warning_box.h"
 
 #include <QMessageBox>
@@ -13,8 +17,7 @@ QString FromUtf8(std::string_view text) {
 } // namespace
 
 void ShowWarningBox(QWidget* owner, std::string_view text, std::string_view title) {
-    QMessageBox box(QMessageBox::Warning, FromUtf8(title), FromUtf8(text), QMessageBox::Ok,
-                    owner);
+    QMessageBox box(QMessageBox::Warning, FromUtf8(title), FromUtf8(text), QMessageBox::Ok, owner);
     box.setObjectName(QStringLiteral("WarningBox"));
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();

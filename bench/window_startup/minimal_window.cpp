@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick: the least a Qt Widgets program does to show a window, then
 // quit as soon as the event loop is idle.
 

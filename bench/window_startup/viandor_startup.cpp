@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's own start (as app/main.cpp), quitting as soon as the window
 // is shown and the event loop is idle.
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Viandor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Windows deliverables, both made by CPack from one installed tree and
 # named viandor-<version>-win64: a portable zip, and an NSIS installer with a
 # Start-menu entry, the icon, an uninstaller and a silent mode (/S).

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Viandor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The DLLs a Windows build of Viandor loads at run time, gathered beside the
 # programs in the build folder (so the tests run from there) and named for
 # the installers: the compiler's runtime, Qt's libraries and the platform

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Viandor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Cross-compiles Viandor for 64-bit Windows on Debian with MinGW-w64
 # (g++-mingw-w64-x86-64-posix) against a Qt 6 built with that compiler.
 #

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Viandor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into a scratch root and checks the user's manual there:
 # HTML when the build rendered it (MathML, no script), else the Markdown, and
 # every picture it shows beside it.

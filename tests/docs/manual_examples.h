@@ -1,14 +1,18 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The manual's worked examples: every "| Dato | Valor |" table becomes a
 // design sheet filled as its rows say, with the figures the manual promises.
+
+#include "engine/design_sheet.h"
+#include "manual_text.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/design_sheet.h"
-#include "manual_text.h"
 
 namespace viandor::testing {
 
@@ -22,7 +26,16 @@ struct ManualExample {
 };
 
 // Which mode a row belongs to.
-enum class Fits { Any, Flexible, Rigid, Design, FlexibleDesign, RigidDesign, FlexibleTraffic, RigidTraffic };
+enum class Fits {
+    Any,
+    Flexible,
+    Rigid,
+    Design,
+    FlexibleDesign,
+    RigidDesign,
+    FlexibleTraffic,
+    RigidTraffic
+};
 
 struct InputRow {
     std::string_view Key;
@@ -66,9 +79,12 @@ inline ManualExample ReadExample(const ManualTable& table) {
     DesignSheet& sheet = example.Sheet;
     // The pavement and the analysis first: they decide which rows belong.
     for (const auto& row : table.Rows) {
-        if (row.size() != 2) continue;
-        if (row[0] == "Pavimento") Select(sheet.Option1, row[1] == "Pavimento flexible" ? 0 : 1);
-        if (row[0] == "Análisis") Select(sheet.Option2, row[1] == "Calcular W18" ? 1 : 0);
+        if (row.size() != 2)
+            continue;
+        if (row[0] == "Pavimento")
+            Select(sheet.Option1, row[1] == "Pavimento flexible" ? 0 : 1);
+        if (row[0] == "Análisis")
+            Select(sheet.Option2, row[1] == "Calcular W18" ? 1 : 0);
     }
     for (const auto& row : table.Rows) {
         if (row.size() != 2) {
@@ -87,7 +103,8 @@ inline ManualExample ReadExample(const ManualTable& table) {
         } else if (key == "Resultado") {
             example.Result = value;
         } else if (key == "Observación") {
-            if (value != "(ninguna)") example.Observation = value;
+            if (value != "(ninguna)")
+                example.Observation = value;
         } else if (key == "Pruebas de la búsqueda") {
             example.Trials = value;
         } else if (key == "Tránsito en la última prueba (parte entera)") {
@@ -103,21 +120,26 @@ inline ManualExample ReadExample(const ManualTable& table) {
                 }
             }
         }
-        if (!known) example.Problems.push_back("row not understood: " + key + " | " + value);
+        if (!known)
+            example.Problems.push_back("row not understood: " + key + " | " + value);
     }
-    if (!sheet.Option1[0] && !sheet.Option1[1]) example.Problems.push_back("no Pavimento");
-    if (example.Result.empty()) example.Problems.push_back("no Resultado");
+    if (!sheet.Option1[0] && !sheet.Option1[1])
+        example.Problems.push_back("no Pavimento");
+    if (example.Result.empty())
+        example.Problems.push_back("no Resultado");
     const bool design = sheet.Option2[0];
     if (design && (!example.Trials || !example.LastTraffic))
         example.Problems.push_back("a design gives its trials and its last traffic");
-    if (!design && !example.Traffic) example.Problems.push_back("a traffic analysis gives its W18");
+    if (!design && !example.Traffic)
+        example.Problems.push_back("a traffic analysis gives its W18");
     return example;
 }
 
 inline std::vector<ManualExample> Examples(const std::string& manual) {
     std::vector<ManualExample> examples;
     for (const ManualTable& table : Tables(manual)) {
-        if (table.Header == std::vector<std::string>{"Dato", "Valor"}) examples.push_back(ReadExample(table));
+        if (table.Header == std::vector<std::string>{"Dato", "Valor"})
+            examples.push_back(ReadExample(table));
     }
     return examples;
 }

@@ -1,8 +1,20 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The user's manual read as the program's own word: every worked example
 // gives the engine's figures, every range its bounds, every reading its
 // value, and the texts it quotes are exactly those the program shows, all
 // of them. The manual itself is the table of examples, so an engineer and
 // this test read the same figures and neither can drift from the other.
+
+#include "engine/calculate.h"
+#include "engine/numbers.h"
+#include "manual_examples.h"
+#include "manual_text.h"
+#include "tests/engine/sheets.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <charconv>
@@ -11,14 +23,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
-
-#include "engine/calculate.h"
-#include "engine/numbers.h"
-#include "manual_examples.h"
-#include "manual_text.h"
-#include "tests/engine/sheets.h"
 
 namespace viandor {
 namespace {
@@ -62,7 +66,8 @@ std::string Text(double value) {
 // The first worked example of an analysis the mode fits.
 const ManualExample& ExampleOf(const std::vector<ManualExample>& examples, Fits mode) {
     for (const ManualExample& example : examples) {
-        if (InMode(mode, example.Sheet)) return example;
+        if (InMode(mode, example.Sheet))
+            return example;
     }
     static const ManualExample none;
     ADD_FAILURE() << "the manual has no worked example of this analysis";
@@ -94,7 +99,8 @@ TEST(Manual, WorkedExamplesGiveTheProgramsFigures) {
         DesignSheet comma = example.Sheet;
         comma.DecimalMark = ",";
         std::string expected = example.Result;
-        if (expected != "5.00 mín.") std::replace(expected.begin(), expected.end(), '.', ',');
+        if (expected != "5.00 mín.")
+            std::replace(expected.begin(), expected.end(), '.', ',');
         EXPECT_EQ(Calculated(comma).Sheet.Text6, expected);
     }
 }
@@ -102,7 +108,8 @@ TEST(Manual, WorkedExamplesGiveTheProgramsFigures) {
 TEST(Manual, ReliabilityListIsTheProgramsList) {
     std::vector<std::vector<std::string>> listed;
     for (const ManualTable& table : Tables(Manual)) {
-        if (table.Header == std::vector<std::string>{"Etiqueta de la lista", "Zr"}) listed = table.Rows;
+        if (table.Header == std::vector<std::string>{"Etiqueta de la lista", "Zr"})
+            listed = table.Rows;
     }
     ASSERT_EQ(listed.size(), ReliabilityTable.size());
     for (std::size_t i = 0; i < listed.size(); ++i) {
@@ -116,7 +123,8 @@ TEST(Manual, FieldTextsReadAsTheManualSays) {
     DesignSheet sheet = ExampleOf(Examples(Manual), Fits::FlexibleTraffic).Sheet;
     int rows = 0;
     for (const ManualTable& table : Tables(Manual)) {
-        if (table.Header != std::vector<std::string>{"Texto escrito", "Valor leído"}) continue;
+        if (table.Header != std::vector<std::string>{"Texto escrito", "Valor leído"})
+            continue;
         for (const auto& row : table.Rows) {
             ASSERT_EQ(row.size(), 2u);
             sheet.Text2 = row[0]; // So, read before any check can refuse it
@@ -172,14 +180,17 @@ std::vector<StatedRange> StatedRanges() {
     std::vector<StatedRange> ranges;
     for (const ManualTable& table : Tables(Manual)) {
         const auto column = std::find(table.Header.begin(), table.Header.end(), "Rango aceptado");
-        if (table.Header.empty() || table.Header[0] != "Símbolo" || column == table.Header.end()) continue;
+        if (table.Header.empty() || table.Header[0] != "Símbolo" || column == table.Header.end())
+            continue;
         for (const auto& row : table.Rows) {
             const std::string& range = row.at(column - table.Header.begin());
             const std::size_t dash = range.find(" – ");
-            if (dash == std::string::npos) continue;
+            if (dash == std::string::npos)
+                continue;
             const RangeField* field = nullptr;
             for (const RangeField& f : RangeFields()) {
-                if (f.Symbol == row[0]) field = &f;
+                if (f.Symbol == row[0])
+                    field = &f;
             }
             EXPECT_NE(field, nullptr) << "a range for an unknown symbol: " << row[0];
             if (field) {
@@ -199,8 +210,10 @@ TEST(Manual, AcceptedRangesAreTheProgramsBounds) {
         SCOPED_TRACE(range.Field->Symbol);
         const DesignSheet base = ExampleOf(examples, range.Field->Mode).Sheet;
         const double step = (range.High - range.Low) / 1000;
-        for (const auto& [value, accepted] : {std::pair{range.Low, true}, {range.High, true},
-                                              {range.Low - step, false}, {range.High + step, false}}) {
+        for (const auto& [value, accepted] : {std::pair{range.Low, true},
+                                              {range.High, true},
+                                              {range.Low - step, false},
+                                              {range.High + step, false}}) {
             DesignSheet sheet = base;
             range.Field->Type(sheet, value);
             EXPECT_EQ(Calculated(sheet).Box.Texts.empty(), accepted) << value;
@@ -213,8 +226,10 @@ TEST(Manual, AcceptedRangesAreTheProgramsBounds) {
 void Collect(const Outcome& run, std::set<std::string>& shown) {
     shown.insert(run.Box.Texts.begin(), run.Box.Texts.end());
     shown.insert(run.Box.Titles.begin(), run.Box.Titles.end());
-    if (!run.Sheet.Label12.empty()) shown.insert(run.Sheet.Label12);
-    if (run.Sheet.Text6.find_first_not_of("0123456789.E+-") != std::string::npos) shown.insert(run.Sheet.Text6);
+    if (!run.Sheet.Label12.empty())
+        shown.insert(run.Sheet.Label12);
+    if (run.Sheet.Text6.find_first_not_of("0123456789.E+-") != std::string::npos)
+        shown.insert(run.Sheet.Text6);
 }
 
 // Runs the four analyses at every corner of the manual's ranges (each value
@@ -225,15 +240,18 @@ std::set<std::string> EverythingTheProgramShows() {
     const std::vector<ManualExample> examples = Examples(Manual);
     const std::vector<StatedRange> ranges = StatedRanges();
     std::set<std::string> shown;
-    for (const Fits analysis : {Fits::FlexibleDesign, Fits::FlexibleTraffic, Fits::RigidDesign, Fits::RigidTraffic}) {
+    for (const Fits analysis :
+         {Fits::FlexibleDesign, Fits::FlexibleTraffic, Fits::RigidDesign, Fits::RigidTraffic}) {
         const DesignSheet base = ExampleOf(examples, analysis).Sheet;
         std::vector<const StatedRange*> corners;
         for (const StatedRange& range : ranges) {
-            if (InMode(range.Field->Mode, base)) corners.push_back(&range);
+            if (InMode(range.Field->Mode, base))
+                corners.push_back(&range);
         }
         for (unsigned mask = 0; mask < (2u << corners.size()); ++mask) {
             DesignSheet sheet = base;
-            sheet.Combo1 = (mask & 1) ? ReliabilityTable.back().Label : ReliabilityTable.front().Label;
+            sheet.Combo1 =
+                (mask & 1) ? ReliabilityTable.back().Label : ReliabilityTable.front().Label;
             for (std::size_t i = 0; i < corners.size(); ++i) {
                 const bool high = mask & (2u << i);
                 corners[i]->Field->Type(sheet, high ? corners[i]->High : corners[i]->Low);
@@ -263,8 +281,10 @@ std::set<std::string> EverythingTheProgramShows() {
 TEST(Manual, QuotesEveryTextTheProgramShowsAndNoOther) {
     const std::set<std::string> quoted = QuotedTexts(Manual);
     const std::set<std::string> shown = EverythingTheProgramShows();
-    for (const std::string& text : quoted) EXPECT_TRUE(shown.contains(text)) << "quoted, never shown: «" << text << "»";
-    for (const std::string& text : shown) EXPECT_TRUE(quoted.contains(text)) << "shown, never quoted: «" << text << "»";
+    for (const std::string& text : quoted)
+        EXPECT_TRUE(shown.contains(text)) << "quoted, never shown: «" << text << "»";
+    for (const std::string& text : shown)
+        EXPECT_TRUE(quoted.contains(text)) << "shown, never quoted: «" << text << "»";
 }
 
 } // namespace

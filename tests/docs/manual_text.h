@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The user's manual as the tests read it: its pipe tables and the program's
 // texts it quotes between angle quotes (« »).
@@ -27,10 +31,12 @@ inline std::string ReadManual() {
 inline std::string Plain(std::string_view cell) {
     std::string text(cell);
     for (std::string_view mark : {"`", "**", "«", "»"}) {
-        for (std::size_t at; (at = text.find(mark)) != std::string::npos;) text.erase(at, mark.size());
+        for (std::size_t at; (at = text.find(mark)) != std::string::npos;)
+            text.erase(at, mark.size());
     }
     const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
+    if (first == std::string::npos)
+        return {};
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
@@ -72,12 +78,15 @@ inline std::set<std::string> QuotedTexts(const std::string& manual) {
     for (std::size_t at = manual.find(open); at != std::string::npos; at = manual.find(open, at)) {
         at += open.size();
         const std::size_t end = manual.find(close, at);
-        if (end == std::string::npos) break;
+        if (end == std::string::npos)
+            break;
         std::string text;
         for (char c : manual.substr(at, end - at)) {
             const bool blank = c == ' ' || c == '\n';
-            if (!blank) text += c;
-            else if (!text.empty() && text.back() != ' ') text += ' ';
+            if (!blank)
+                text += c;
+            else if (!text.empty() && text.back() != ' ')
+                text += ' ';
         }
         quoted.insert(text);
         at = end;

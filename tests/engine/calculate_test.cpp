@@ -1,11 +1,14 @@
-#include "engine/calculate.h"
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <string>
+#include "engine/calculate.h"
+#include "range_cases.h"
+#include "sheets.h"
 
 #include <gtest/gtest.h>
 
-#include "range_cases.h"
-#include "sheets.h"
+#include <string>
 
 namespace viandor {
 namespace {
@@ -18,7 +21,8 @@ using testing::RangeChecks;
 using testing::RecordingBox;
 using testing::RigidSheet;
 
-constexpr const char* ReliabilityMessage = "Debe seleccionar un valor de confiabilidad (R%) para el diseño.";
+constexpr const char* ReliabilityMessage =
+    "Debe seleccionar un valor de confiabilidad (R%) para el diseño.";
 constexpr const char* SoMessage = "Rango de la desviación estándar total (So): 0.2 - 0.6";
 constexpr const char* ServiceabilityMessage =
     "Revise los valores de serviciabilidad. Rango de la pérdida de serviciabilidad: 0.5 - 3.0";
@@ -31,7 +35,8 @@ std::string Refusal(DesignSheet& sheet) {
     RecordingBox box;
     Calculate(sheet, box.Box());
     EXPECT_LE(box.Texts.size(), 1u);
-    for (const std::string& title : box.Titles) EXPECT_EQ(title, "Viandor Error");
+    for (const std::string& title : box.Titles)
+        EXPECT_EQ(title, "Viandor Error");
     return box.Texts.empty() ? std::string{} : box.Texts.front();
 }
 
@@ -52,38 +57,38 @@ RangeCase Common(std::string reliability, std::string So, std::string PSIi, std:
             std::move(message)};
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Common, RangeChecks,
-    ::testing::Values(
-        // Reliability first: nothing else is examined.
-        Common("Reliability (R)", "", "", "", ReliabilityMessage),
-        Common("95 % Zr=-1.645", "0.35", "4.2", "2.3", ReliabilityMessage),
-        Common("50 %  Zr=-0.000", "0.35", "4.2", "2.3", ""),
-        // So bounds are inclusive; empty reads 0.
-        Common("95 %  Zr=-1.645", "0.2", "4.2", "2.3", ""),
-        Common("95 %  Zr=-1.645", "0.6", "4.2", "2.3", ""),
-        Common("95 %  Zr=-1.645", "0.19", "4.2", "2.3", SoMessage),
-        Common("95 %  Zr=-1.645", "0.61", "4.2", "2.3", SoMessage),
-        Common("95 %  Zr=-1.645", "", "", "", SoMessage),
-        Common("95 %  Zr=-1.645", "1e999", "4.2", "2.3", SoMessage),
-        Common("95 %  Zr=-1.645", "0,35", "4.2", "2.3", SoMessage),
-        // The loss is the double difference, compared unrounded.
-        Common("95 %  Zr=-1.645", "0.35", "4.5", "4.0", ""),
-        Common("95 %  Zr=-1.645", "0.35", "4.5", "1.5", ""),
-        Common("95 %  Zr=-1.645", "0.35", "4.2", "3.7", ""),
-        Common("95 %  Zr=-1.645", "0.35", "4.2", "1.2", ""),
-        Common("95 %  Zr=-1.645", "0.35", "4.1", "3.6", ServiceabilityMessage),
-        Common("95 %  Zr=-1.645", "0.35", "0.7", "0.2", ServiceabilityMessage),
-        Common("95 %  Zr=-1.645", "0.35", "1.4", "0.9", ServiceabilityMessage),
-        Common("95 %  Zr=-1.645", "0.35", "2.3", "1.8", ServiceabilityMessage),
-        Common("95 %  Zr=-1.645", "0.35", "4.4", "1.4", ServiceabilityMessage),
-        Common("95 %  Zr=-1.645", "0.35", "4.9", "1.9", ServiceabilityMessage),
-        Common("95 %  Zr=-1.645", "0.35", "4.5", "", ServiceabilityMessage),
-        Common("95 %  Zr=-1.645", "0.35", "", "-1", ServiceabilityMessage),
-        Common("95 %  Zr=-1.645", "0.35", "2.0", "2.5", ServiceabilityMessage),
-        Common("95 %  Zr=-1.645", "0.35", "1e999", "1e999", ServiceabilityMessage),
-        // Each value by itself is not bounded; only the loss is.
-        Common("95 %  Zr=-1.645", "0.35", "1", "-1", "")));
+INSTANTIATE_TEST_SUITE_P(Common, RangeChecks,
+                         ::testing::Values(
+                             // Reliability first: nothing else is examined.
+                             Common("Reliability (R)", "", "", "", ReliabilityMessage),
+                             Common("95 % Zr=-1.645", "0.35", "4.2", "2.3", ReliabilityMessage),
+                             Common("50 %  Zr=-0.000", "0.35", "4.2", "2.3", ""),
+                             // So bounds are inclusive; empty reads 0.
+                             Common("95 %  Zr=-1.645", "0.2", "4.2", "2.3", ""),
+                             Common("95 %  Zr=-1.645", "0.6", "4.2", "2.3", ""),
+                             Common("95 %  Zr=-1.645", "0.19", "4.2", "2.3", SoMessage),
+                             Common("95 %  Zr=-1.645", "0.61", "4.2", "2.3", SoMessage),
+                             Common("95 %  Zr=-1.645", "", "", "", SoMessage),
+                             Common("95 %  Zr=-1.645", "1e999", "4.2", "2.3", SoMessage),
+                             Common("95 %  Zr=-1.645", "0,35", "4.2", "2.3", SoMessage),
+                             // The loss is the double difference, compared unrounded.
+                             Common("95 %  Zr=-1.645", "0.35", "4.5", "4.0", ""),
+                             Common("95 %  Zr=-1.645", "0.35", "4.5", "1.5", ""),
+                             Common("95 %  Zr=-1.645", "0.35", "4.2", "3.7", ""),
+                             Common("95 %  Zr=-1.645", "0.35", "4.2", "1.2", ""),
+                             Common("95 %  Zr=-1.645", "0.35", "4.1", "3.6", ServiceabilityMessage),
+                             Common("95 %  Zr=-1.645", "0.35", "0.7", "0.2", ServiceabilityMessage),
+                             Common("95 %  Zr=-1.645", "0.35", "1.4", "0.9", ServiceabilityMessage),
+                             Common("95 %  Zr=-1.645", "0.35", "2.3", "1.8", ServiceabilityMessage),
+                             Common("95 %  Zr=-1.645", "0.35", "4.4", "1.4", ServiceabilityMessage),
+                             Common("95 %  Zr=-1.645", "0.35", "4.9", "1.9", ServiceabilityMessage),
+                             Common("95 %  Zr=-1.645", "0.35", "4.5", "", ServiceabilityMessage),
+                             Common("95 %  Zr=-1.645", "0.35", "", "-1", ServiceabilityMessage),
+                             Common("95 %  Zr=-1.645", "0.35", "2.0", "2.5", ServiceabilityMessage),
+                             Common("95 %  Zr=-1.645", "0.35", "1e999", "1e999",
+                                    ServiceabilityMessage),
+                             // Each value by itself is not bounded; only the loss is.
+                             Common("95 %  Zr=-1.645", "0.35", "1", "-1", "")));
 
 TEST(Calculate, RefusalKeepsThePreviousResultAndClearsTheObservation) {
     // A run with a warning, then a refused run.
@@ -125,7 +130,8 @@ TEST(Calculate, WithoutPavementTypeEndsAfterTheCommonChecks) {
 }
 
 TEST(Calculate, RigidInputsAreNotReadForFlexible) {
-    DesignSheet sheet = RigidSheet(Good, {FlexibleExample.Mr, "x", "x", "x", "x"}, FlexibleExample.Slab, true);
+    DesignSheet sheet =
+        RigidSheet(Good, {FlexibleExample.Mr, "x", "x", "x", "x"}, FlexibleExample.Slab, true);
     sheet.Option1 = {true, false};
     EXPECT_EQ(Refusal(sheet), "");
     EXPECT_EQ(sheet.Text6, FlexibleExample.Traffic);

@@ -1,14 +1,17 @@
-#include "engine/flexible.h"
-
-#include <cmath>
-#include <string>
-
-#include <gtest/gtest.h>
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "engine/calculate.h"
+#include "engine/flexible.h"
 #include "engine/numbers.h"
 #include "range_cases.h"
 #include "sheets.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
 
 namespace viandor {
 namespace {
@@ -38,7 +41,7 @@ struct WorkedCase {
     std::string Mr, Input;
     bool Traffic;
     std::string Text6, Label12;
-    int Trials;        // of the search; 0 when traffic is computed
+    int Trials;           // of the search; 0 when traffic is computed
     double W, WTolerance; // the traffic at the stopping trial, or the computed W18
 };
 
@@ -68,16 +71,18 @@ INSTANTIATE_TEST_SUITE_P(
                    FlexibleExample.Traffic, "", 0, 5178378, 1},
         WorkedCase{"DesignFor5Million", Typical, FlexibleExample.Mr, FlexibleExample.W18, false,
                    FlexibleExample.Design, "", FlexibleExample.Trials, 5031356, 1},
-        WorkedCase{"DesignBelowNomograph", Thin, ThinFlexible.Mr, ThinFlexible.W18, false, ThinFlexible.Design,
-                   SNWarning, ThinFlexible.Trials, 50274.6, 0.1},
+        WorkedCase{"DesignBelowNomograph", Thin, ThinFlexible.Mr, ThinFlexible.W18, false,
+                   ThinFlexible.Design, SNWarning, ThinFlexible.Trials, 50274.6, 0.1},
         WorkedCase{"LongestSearch", Severe, LongestFlexible.Mr, LongestFlexible.W18, false,
                    LongestFlexible.Design, SNWarning, LongestFlexible.Trials, 50177466, 1},
         WorkedCase{"TrafficBelowNomograph", Severe, LongestFlexible.Mr, LongestFlexible.Slab, true,
                    LongestFlexible.Traffic, TrafficWarning, 0, 0.171, 0.001},
-        WorkedCase{"TrafficAboveNomograph", Typical, "40000", "9", true, "6.55E+10", TrafficWarning, 0, 6.548e10, 1e8}),
+        WorkedCase{"TrafficAboveNomograph", Typical, "40000", "9", true, "6.55E+10", TrafficWarning,
+                   0, 6.548e10, 1e8}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-const std::string MrMessage = "Rango del módulo resiliente efectivo de la subrasante (Mr): 1000 - 40000 (psi)";
+const std::string MrMessage =
+    "Rango del módulo resiliente efectivo de la subrasante (Mr): 1000 - 40000 (psi)";
 const std::string SNMessage = "Rango para el número estructural (SN): 1 - 9";
 const std::string W18Message = "Rango del tránsito (W18): 0.05 - 50 millones (ESAL)";
 
@@ -93,19 +98,19 @@ INSTANTIATE_TEST_SUITE_P(
         Flexible("999", "5", true, MrMessage), Flexible("40001", "5", true, MrMessage),
         Flexible("", "5", true, MrMessage), Flexible("psi", "5", false, MrMessage),
         // Mr is checked before the analysis input.
-        Flexible("0", "0", true, MrMessage),
-        Flexible("5000", "1", true, ""), Flexible("5000", "9", true, ""),
-        Flexible("5000", "0.99", true, SNMessage), Flexible("5000", "9.01", true, SNMessage),
-        Flexible("5000", "", true, SNMessage), Flexible("5000", "-1e999", true, SNMessage),
-        Flexible("5000", "50000", false, ""), Flexible("5000", "50000000", false, ""),
-        Flexible("5000", "5E7", false, ""),
-        Flexible("5000", "49999", false, W18Message), Flexible("5000", "50000001", false, W18Message),
+        Flexible("0", "0", true, MrMessage), Flexible("5000", "1", true, ""),
+        Flexible("5000", "9", true, ""), Flexible("5000", "0.99", true, SNMessage),
+        Flexible("5000", "9.01", true, SNMessage), Flexible("5000", "", true, SNMessage),
+        Flexible("5000", "-1e999", true, SNMessage), Flexible("5000", "50000", false, ""),
+        Flexible("5000", "50000000", false, ""), Flexible("5000", "5E7", false, ""),
+        Flexible("5000", "49999", false, W18Message),
+        Flexible("5000", "50000001", false, W18Message),
         Flexible("5000", "1e999", false, W18Message), Flexible("5000", "0x10", false, W18Message)));
 
 struct GridCase {
     CommonInputs Common;
     std::string Mr;
-    double SN;         // the grid value the search should stop at
+    double SN; // the grid value the search should stop at
     std::string Text6;
     bool Warned;
 };
@@ -117,7 +122,8 @@ class FlexibleWarningEdges : public ::testing::TestWithParam<GridCase> {};
 TEST_P(FlexibleWarningEdges, WarnOnlyOutsideTheNomograph) {
     const GridCase& c = GetParam();
     const double traffic = std::floor(FlexibleW18(FlexibleValuesOf(c.Common, c.Mr), c.SN));
-    DesignSheet sheet = FlexibleSheet(c.Common, c.Mr, FormatNumber(traffic, NumberPattern::Fixed), false);
+    DesignSheet sheet =
+        FlexibleSheet(c.Common, c.Mr, FormatNumber(traffic, NumberPattern::Fixed), false);
     RecordingBox box;
     Calculate(sheet, box.Box());
     ASSERT_TRUE(box.Texts.empty()) << sheet.Text7;
@@ -125,15 +131,15 @@ TEST_P(FlexibleWarningEdges, WarnOnlyOutsideTheNomograph) {
     EXPECT_EQ(sheet.Label12.empty(), !c.Warned);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Grid, FlexibleWarningEdges,
-    ::testing::Values(GridCase{Thin, "40000", 0.99, "0.99", true},
-                      GridCase{Thin, "40000", 1.00, "1.00", false},
-                      GridCase{Severe, "3000", 9.00, "9.00", false},
-                      GridCase{Severe, "3000", 9.01, "9.01", true}));
+INSTANTIATE_TEST_SUITE_P(Grid, FlexibleWarningEdges,
+                         ::testing::Values(GridCase{Thin, "40000", 0.99, "0.99", true},
+                                           GridCase{Thin, "40000", 1.00, "1.00", false},
+                                           GridCase{Severe, "3000", 9.00, "9.00", false},
+                                           GridCase{Severe, "3000", 9.01, "9.01", true}));
 
 TEST(FlexibleSN, StopsAtTheExamplesDesign) {
-    const FlexibleSearch search = FlexibleSN(FlexibleValuesOf(FlexibleExample), ReadNumber(FlexibleExample.W18));
+    const FlexibleSearch search =
+        FlexibleSN(FlexibleValuesOf(FlexibleExample), ReadNumber(FlexibleExample.W18));
     EXPECT_EQ(FormatNumber(search.SN, NumberPattern::Fixed), FlexibleExample.Design);
     EXPECT_EQ(search.Trials, FlexibleExample.Trials);
     EXPECT_NEAR(search.W, 5031356, 1);

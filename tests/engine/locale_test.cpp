@@ -1,17 +1,21 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Run under a C library locale whose decimal mark is a comma (the test sets
 // LC_ALL for this program); the engine must read and write the same as under
 // the "C" locale.
+
+#include "engine/calculate.h"
+#include "engine/numbers.h"
+#include "sheets.h"
+
+#include <gtest/gtest.h>
 
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-
-#include <gtest/gtest.h>
-
-#include "engine/calculate.h"
-#include "engine/numbers.h"
-#include "sheets.h"
 
 namespace viandor {
 namespace {
@@ -41,8 +45,8 @@ TEST_F(CommaLocale, ResultsCarryTheRegionalMark) {
     EXPECT_EQ(FormatNumber(4.98, NumberPattern::Fixed, "."), "4.98");
 
     testing::RecordingBox box;
-    DesignSheet sheet = testing::FlexibleSheet({"95 %  Zr=-1.645", "0.35", "4.2", "2.3"}, "5000",
-                                               "5000000", false);
+    DesignSheet sheet =
+        testing::FlexibleSheet({"95 %  Zr=-1.645", "0.35", "4.2", "2.3"}, "5000", "5000000", false);
     sheet.DecimalMark = ",";
     Calculate(sheet, box.Box());
     EXPECT_TRUE(box.Texts.empty());

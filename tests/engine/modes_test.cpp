@@ -1,8 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The mode operations on a bare sheet, without any widget.
 
 #include "engine/calculate.h"
-#include "engine/numbers.h"
 #include "engine/modes.h"
+#include "engine/numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -32,20 +36,44 @@ void ExpectCaptions(const DesignSheet& sheet, const Captions& want) {
         const FieldState& field = v.*input.State;
         EXPECT_EQ(field.Enabled, want.RigidInputsOn) << input.Name;
         EXPECT_EQ(field.TabStop, want.RigidInputsOn) << input.Name;
-        EXPECT_EQ(field.BackColor, want.RigidInputsOn ? SystemColor::WindowBackground
-                                                      : SystemColor::ButtonFace)
+        EXPECT_EQ(field.BackColor,
+                  want.RigidInputsOn ? SystemColor::WindowBackground : SystemColor::ButtonFace)
             << input.Name;
     }
 }
 
-const Captions FlexibleDesign{"Módulo resiliente de la subrasante", "Mr", "psi", "Calcular SN",
-                              "W18 =", "SN =", "Número Estructural", false};
-const Captions FlexibleTraffic{"Módulo resiliente de la subrasante", "Mr", "psi", "Calcular SN",
-                               "SN =", "W18 =", "Ejes de 18 kips", false};
-const Captions RigidDesign{"Módulo de reacción de la subrasante", "k", "pci", "Calcular D",
-                           "W18 =", "D =", "Espesor de losa (plg)", true};
-const Captions RigidTraffic{"Módulo de reacción de la subrasante", "k", "pci", "Calcular D",
-                            "D =", "W18 =", "Ejes de 18 kips", true};
+const Captions FlexibleDesign{"Módulo resiliente de la subrasante",
+                              "Mr",
+                              "psi",
+                              "Calcular SN",
+                              "W18 =",
+                              "SN =",
+                              "Número Estructural",
+                              false};
+const Captions FlexibleTraffic{"Módulo resiliente de la subrasante",
+                               "Mr",
+                               "psi",
+                               "Calcular SN",
+                               "SN =",
+                               "W18 =",
+                               "Ejes de 18 kips",
+                               false};
+const Captions RigidDesign{"Módulo de reacción de la subrasante",
+                           "k",
+                           "pci",
+                           "Calcular D",
+                           "W18 =",
+                           "D =",
+                           "Espesor de losa (plg)",
+                           true};
+const Captions RigidTraffic{"Módulo de reacción de la subrasante",
+                            "k",
+                            "pci",
+                            "Calcular D",
+                            "D =",
+                            "W18 =",
+                            "Ejes de 18 kips",
+                            true};
 
 TEST(StartUp, LeavesFlexibleDesignWithTheReliabilityListFilled) {
     DesignSheet sheet;
@@ -62,9 +90,9 @@ TEST(StartUp, LeavesFlexibleDesignWithTheReliabilityListFilled) {
     ASSERT_EQ(sheet.View.Combo1.size(), ReliabilityTable.size());
     for (std::size_t i = 0; i < ReliabilityTable.size(); ++i)
         EXPECT_EQ(sheet.View.Combo1[i], ReliabilityTable[i].Label) << "row " << i;
-    for (const std::string* text : {&sheet.Text1, &sheet.Text2, &sheet.Text3, &sheet.Text4,
-                                    &sheet.Text5, &sheet.Text6, &sheet.Text7, &sheet.Text8,
-                                    &sheet.Text9, &sheet.Text10})
+    for (const std::string* text :
+         {&sheet.Text1, &sheet.Text2, &sheet.Text3, &sheet.Text4, &sheet.Text5, &sheet.Text6,
+          &sheet.Text7, &sheet.Text8, &sheet.Text9, &sheet.Text10})
         EXPECT_EQ(*text, "");
 }
 
@@ -76,8 +104,8 @@ TEST(StartUp, CalculatingAtOnceAsksOnlyForTheReliability) {
         shown.emplace_back(text);
         EXPECT_EQ(title, "Viandor Error");
     });
-    EXPECT_EQ(shown,
-              std::vector<std::string>{"Debe seleccionar un valor de confiabilidad (R%) para el diseño."});
+    EXPECT_EQ(shown, std::vector<std::string>{
+                         "Debe seleccionar un valor de confiabilidad (R%) para el diseño."});
 }
 
 // Each case starts from start-up and selects the two groups in turn, the

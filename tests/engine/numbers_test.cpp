@@ -1,11 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "engine/numbers.h"
+
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <iterator>
 #include <limits>
 #include <string>
-
-#include <gtest/gtest.h>
 
 namespace viandor {
 namespace {
@@ -15,12 +19,12 @@ TEST(ReliabilityTable, HoldsTheEighteenLevelsInListOrder) {
         const char* Label;
         double Zr;
     } expected[] = {
-        {"50 %  Zr=-0.000", 0.000},    {"60 %  Zr=-0.253", -0.253},   {"70 %  Zr=-0.524", -0.524},
-        {"75 %  Zr=-0.674", -0.674},   {"80 %  Zr=-0.841", -0.841},   {"85 %  Zr=-1.037", -1.037},
-        {"90 %  Zr=-1.282", -1.282},   {"91 %  Zr=-1.340", -1.340},   {"92 %  Zr=-1.405", -1.405},
-        {"93 %  Zr=-1.476", -1.476},   {"94 %  Zr=-1.555", -1.555},   {"95 %  Zr=-1.645", -1.645},
-        {"96 %  Zr=-1.751", -1.751},   {"97 %  Zr=-1.881", -1.881},   {"98 %  Zr=-2.054", -2.054},
-        {"99 %  Zr=-2.327", -2.327},   {"99.9 %  Zr=-3.090", -3.090}, {"99.99 %  Zr=-3.750", -3.750},
+        {"50 %  Zr=-0.000", 0.000},  {"60 %  Zr=-0.253", -0.253},   {"70 %  Zr=-0.524", -0.524},
+        {"75 %  Zr=-0.674", -0.674}, {"80 %  Zr=-0.841", -0.841},   {"85 %  Zr=-1.037", -1.037},
+        {"90 %  Zr=-1.282", -1.282}, {"91 %  Zr=-1.340", -1.340},   {"92 %  Zr=-1.405", -1.405},
+        {"93 %  Zr=-1.476", -1.476}, {"94 %  Zr=-1.555", -1.555},   {"95 %  Zr=-1.645", -1.645},
+        {"96 %  Zr=-1.751", -1.751}, {"97 %  Zr=-1.881", -1.881},   {"98 %  Zr=-2.054", -2.054},
+        {"99 %  Zr=-2.327", -2.327}, {"99.9 %  Zr=-3.090", -3.090}, {"99.99 %  Zr=-3.750", -3.750},
     };
     ASSERT_EQ(std::size(expected), ReliabilityTable.size());
     for (std::size_t i = 0; i < ReliabilityTable.size(); ++i) {
@@ -59,15 +63,15 @@ INSTANTIATE_TEST_SUITE_P(
     FieldTexts, ReadNumberTable,
     ::testing::Values(
         ReadCase{"", 0}, ReadCase{" 4.5 ", 4.5}, ReadCase{"4,5", 4}, ReadCase{"5E6", 5000000},
-        ReadCase{"1 000", 1000}, ReadCase{"25 psi", 25}, ReadCase{"3.2.1", 3.2},
-        ReadCase{"abc", 0}, ReadCase{"-0.5", -0.5},
+        ReadCase{"1 000", 1000}, ReadCase{"25 psi", 25}, ReadCase{"3.2.1", 3.2}, ReadCase{"abc", 0},
+        ReadCase{"-0.5", -0.5},
         // Blanks, tabs and line feeds go wherever they stand, also inside
         // the exponent; other white space ends the number.
-        ReadCase{"\t4\n.5 e 1", 45}, ReadCase{"4\r5", 4}, ReadCase{"   ", 0},
-        ReadCase{"+7", 7}, ReadCase{".5", 0.5}, ReadCase{"5.", 5}, ReadCase{"-.25", -0.25},
-        ReadCase{".", 0}, ReadCase{"-", 0}, ReadCase{"+-3", 0}, ReadCase{"--3", 0},
-        ReadCase{"2.5e-1", 0.25}, ReadCase{"2E+2", 200}, ReadCase{"5E", 5}, ReadCase{"5e+", 5},
-        ReadCase{"5e-x", 5}, ReadCase{"1e2e3", 100}, ReadCase{"0.0001234e4", 1.234},
+        ReadCase{"\t4\n.5 e 1", 45}, ReadCase{"4\r5", 4}, ReadCase{"   ", 0}, ReadCase{"+7", 7},
+        ReadCase{".5", 0.5}, ReadCase{"5.", 5}, ReadCase{"-.25", -0.25}, ReadCase{".", 0},
+        ReadCase{"-", 0}, ReadCase{"+-3", 0}, ReadCase{"--3", 0}, ReadCase{"2.5e-1", 0.25},
+        ReadCase{"2E+2", 200}, ReadCase{"5E", 5}, ReadCase{"5e+", 5}, ReadCase{"5e-x", 5},
+        ReadCase{"1e2e3", 100}, ReadCase{"0.0001234e4", 1.234},
         // No radix prefixes, no "D" exponent, no named values.
         ReadCase{"&H10", 0}, ReadCase{"&O17", 0}, ReadCase{"0x10", 0}, ReadCase{"1D3", 1},
         ReadCase{"nan", 0}, ReadCase{"inf", 0}, ReadCase{"-infinity", 0},
@@ -75,8 +79,11 @@ INSTANTIATE_TEST_SUITE_P(
         // range checks refuse them.
         ReadCase{"1e999", Inf}, ReadCase{"-1e999", -Inf}, ReadCase{"1e-999", 0},
         ReadCase{"-1e-999", -0.0}, ReadCase{"0.000001e-320", 0}, ReadCase{"1000e306", Inf},
-        ReadCase{"1e99999999999999999999", Inf}, ReadCase{"-0", -0.0},
-        ReadCase{"4.5\xC2\xA0", 4.5}, ReadCase{"\xE2\x88\x92" "5", 0}, ReadCase{"５", 0}));
+        ReadCase{"1e99999999999999999999", Inf}, ReadCase{"-0", -0.0}, ReadCase{"4.5\xC2\xA0", 4.5},
+        ReadCase{"\xE2\x88\x92"
+                 "5",
+                 0},
+        ReadCase{"５", 0}));
 
 TEST(ReadNumber, LongTexts) {
     EXPECT_EQ(ReadNumber(std::string(10000, '9')), Inf);
@@ -120,7 +127,8 @@ TEST(FormatNumber, WritesTheRegionalMark) {
     EXPECT_EQ(FormatNumber(5178378.14, NumberPattern::Scientific, ","), "5,18E+06");
     EXPECT_EQ(FormatNumber(86.5, NumberPattern::Fixed, ","), "86,50");
     // A mark of more than one byte, as some regions use.
-    EXPECT_EQ(FormatNumber(1.25e-3, NumberPattern::Scientific, "\xD9\xAB"), "1\xD9\xAB" "25E-03");
+    EXPECT_EQ(FormatNumber(1.25e-3, NumberPattern::Scientific, "\xD9\xAB"), "1\xD9\xAB"
+                                                                            "25E-03");
 }
 
 TEST(Log10, IsTheQuotientOfNaturalLogarithms) {

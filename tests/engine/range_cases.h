@@ -1,13 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The range checks of both pavements share one test body (calculate_test.cpp);
 // each input's cases are instantiated beside the other tests of its branch.
 
-#include <ostream>
-#include <string>
+#include "sheets.h"
 
 #include <gtest/gtest.h>
 
-#include "sheets.h"
+#include <ostream>
+#include <string>
 
 namespace viandor::testing {
 

@@ -1,27 +1,30 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "engine/calculate.h"
+#include "engine/numbers.h"
 #include "engine/rigid.h"
+#include "range_cases.h"
+#include "sheets.h"
+
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cmath>
 #include <string>
-
-#include <gtest/gtest.h>
-
-#include "engine/calculate.h"
-#include "engine/numbers.h"
-#include "range_cases.h"
-#include "sheets.h"
 
 namespace viandor {
 namespace {
 
 using testing::CommonInputs;
 using testing::LongestRigid;
+using testing::MaterialInputs;
 using testing::MinimumRigid;
 using testing::RangeCase;
 using testing::RangeChecks;
 using testing::RecordingBox;
 using testing::RigidExample;
-using testing::MaterialInputs;
 using testing::RigidSheet;
 using testing::RigidValuesOf;
 using testing::ThickRigid;
@@ -76,23 +79,32 @@ TEST_P(RigidWorked, GivesTheFiguresToTheLastDigit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RigidWorked,
-    ::testing::Values(
-        WorkedCase{"DesignFromUpperBound", Design95, Soft, RigidExample.W18, false, RigidExample.Design, "",
-                   RigidExample.Trials},
-        WorkedCase{"TrafficFor10Inches", Design95, Soft, RigidExample.Slab, true, RigidExample.Traffic, "", 0},
-        WorkedCase{"StiffSubgrade20Million", Stiff95, Stiff, "20000000", false, "11.50", "", 92},
-        WorkedCase{"ThinDesignReportsMinimum", Median, Weak, MinimumRigid.W18, false, MinimumRigid.Design,
-                   MinimumWarning, MinimumRigid.Trials},
-        WorkedCase{"ThickDesign", Severe, Poorest, ThickRigid.W18, false, ThickRigid.Design, ThicknessWarning,
-                   ThickRigid.Trials},
-        WorkedCase{"LongestSearch", SevereLowLoss, Poorest, LongestRigid.W18, false, LongestRigid.Design,
-                   ThicknessWarning, LongestRigid.Trials},
-        WorkedCase{"TrafficBelowNomograph", Severe, Poorest, ThickRigid.Slab, true, ThickRigid.Traffic,
-                   TrafficWarning, 0},
-        WorkedCase{"TrafficAboveNomograph", Median, {"500", "5000000", "1200", "2.2", "1.3"}, "14", true, "1.95E+10", TrafficWarning, 0},
-        // Stopping at the first trial here would report the minimum slab
-        // for 5 million ESAL while 20 million needs 11.50.
-        WorkedCase{"StiffSubgradeWalksPastTheFallingBranch", Stiff95, Stiff, "5000000", false, "9.50", "", 69}),
+    ::testing::Values(WorkedCase{"DesignFromUpperBound", Design95, Soft, RigidExample.W18, false,
+                                 RigidExample.Design, "", RigidExample.Trials},
+                      WorkedCase{"TrafficFor10Inches", Design95, Soft, RigidExample.Slab, true,
+                                 RigidExample.Traffic, "", 0},
+                      WorkedCase{"StiffSubgrade20Million", Stiff95, Stiff, "20000000", false,
+                                 "11.50", "", 92},
+                      WorkedCase{"ThinDesignReportsMinimum", Median, Weak, MinimumRigid.W18, false,
+                                 MinimumRigid.Design, MinimumWarning, MinimumRigid.Trials},
+                      WorkedCase{"ThickDesign", Severe, Poorest, ThickRigid.W18, false,
+                                 ThickRigid.Design, ThicknessWarning, ThickRigid.Trials},
+                      WorkedCase{"LongestSearch", SevereLowLoss, Poorest, LongestRigid.W18, false,
+                                 LongestRigid.Design, ThicknessWarning, LongestRigid.Trials},
+                      WorkedCase{"TrafficBelowNomograph", Severe, Poorest, ThickRigid.Slab, true,
+                                 ThickRigid.Traffic, TrafficWarning, 0},
+                      WorkedCase{"TrafficAboveNomograph",
+                                 Median,
+                                 {"500", "5000000", "1200", "2.2", "1.3"},
+                                 "14",
+                                 true,
+                                 "1.95E+10",
+                                 TrafficWarning,
+                                 0},
+                      // Stopping at the first trial here would report the minimum slab
+                      // for 5 million ESAL while 20 million needs 11.50.
+                      WorkedCase{"StiffSubgradeWalksPastTheFallingBranch", Stiff95, Stiff,
+                                 "5000000", false, "9.50", "", 69}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 struct StartCase {
@@ -110,12 +122,11 @@ TEST_P(SearchStart, IsTheLargerLowerBound) {
     EXPECT_NEAR(RigidSearchStart(RigidValuesOf(Design95, c.Rigid)), c.Start, 1e-4);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Subgrades, SearchStart,
-    ::testing::Values(StartCase{"WeakFromA", Weak, 1.1798},
-                      StartCase{"SoftFromB", Soft, 1.1835},
-                      StartCase{"StiffFromB", Stiff, 2.2580}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Subgrades, SearchStart,
+                         ::testing::Values(StartCase{"WeakFromA", Weak, 1.1798},
+                                           StartCase{"SoftFromB", Soft, 1.1835},
+                                           StartCase{"StiffFromB", Stiff, 2.2580}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(RigidD, StepsUpFromTheStartByTenthsOfAnInch) {
     const RigidValues values = RigidValuesOf(RigidExample);
@@ -134,9 +145,10 @@ TEST(RigidD, StepsUpFromTheStartByTenthsOfAnInch) {
 TEST(RoundUpToHalfInch, GoesUpToTheNextHalfInch) {
     const struct {
         double Raw, Rounded;
-    } cases[] = {{9.0, 9.5}, {9.2, 9.5}, {9.5, 9.5}, {9.51, 10.0}, {9.78, 10.0},
+    } cases[] = {{9.0, 9.5}, {9.2, 9.5}, {9.5, 9.5},   {9.51, 10.0}, {9.78, 10.0},
                  {4.6, 5.0}, {5.2, 5.5}, {13.9, 14.0}, {14.1, 14.5}, {2.358, 2.5}};
-    for (const auto& c : cases) EXPECT_EQ(RoundUpToHalfInch(c.Raw), c.Rounded) << c.Raw;
+    for (const auto& c : cases)
+        EXPECT_EQ(RoundUpToHalfInch(c.Raw), c.Rounded) << c.Raw;
 }
 
 struct ShownCase {
@@ -157,12 +169,11 @@ TEST_P(RigidShown, MinimumAndWarningFollowTheRoundedThickness) {
     EXPECT_EQ(sheet.Label12, c.Label12);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Thicknesses, RigidShown,
-    ::testing::Values(ShownCase{4.72, "5.00 mín.", MinimumWarning},
-                      ShownCase{5.22, "5.50", ""},
-                      ShownCase{13.72, "14.00", ""},
-                      ShownCase{14.22, "14.50", ThicknessWarning}));
+INSTANTIATE_TEST_SUITE_P(Thicknesses, RigidShown,
+                         ::testing::Values(ShownCase{4.72, "5.00 mín.", MinimumWarning},
+                                           ShownCase{5.22, "5.50", ""},
+                                           ShownCase{13.72, "14.00", ""},
+                                           ShownCase{14.22, "14.50", ThicknessWarning}));
 
 const std::string K = "Rango del módulo de reacción efectivo de la subrasante (k): 10 - 800 (pci)";
 const std::string Ec = "Rango del módulo de elasticidad del concreto (Ec): 3 - 7 millones (psi)";
@@ -170,7 +181,8 @@ const std::string Sc = "Rango del módulo de rotura del concreto (Sc): 500 - 120
 const std::string J = "Rango del coeficiente de transferencia de carga (J): 2.2 - 4.5";
 const std::string Cd = "Rango del coeficiente de drenaje (Cd): 0.6 - 1.3";
 const std::string D = "Rango del espesor de losa (D): 5 - 14 (plg)";
-const std::string W18 = "Rango de aplicaciones de ejes equivalentes de 18 kips: 0.05 - 1000 millones";
+const std::string W18 =
+    "Rango de aplicaciones de ejes equivalentes de 18 kips: 0.05 - 1000 millones";
 
 // A rigid run of the example's common inputs with these materials and Text7.
 RangeCase Rigid(const MaterialInputs& rigid, std::string input, bool traffic, std::string message) {
@@ -195,22 +207,15 @@ INSTANTIATE_TEST_SUITE_P(
         Rigid({"72", "5000000", "650", "3.2", "0.59"}, "10", true, Cd),
         Rigid({"72", "5000000", "650", "3.2", "1.31"}, "10", true, Cd),
         // Order: the first failing input is the only one reported.
-        Rigid({"", "", "", "", ""}, "", true, K),
-        Rigid({"72", "1", "1", "1", "1"}, "", true, Ec),
+        Rigid({"", "", "", "", ""}, "", true, K), Rigid({"72", "1", "1", "1", "1"}, "", true, Ec),
         Rigid({"72", "5000000", "0", "0", "0"}, "", false, Sc),
         Rigid({"72", "5000000", "650", "0", "0"}, "", false, J),
         Rigid({"72", "5000000", "650", "3.2", "0"}, "", false, Cd),
         // The analysis input.
-        Rigid(Soft, "5", true, ""),
-        Rigid(Soft, "14", true, ""),
-        Rigid(Soft, "4.9", true, D),
-        Rigid(Soft, "14.1", true, D),
-        Rigid(Soft, "-0", true, D),
-        Rigid(Soft, "50000", false, ""),
-        Rigid(Soft, "1000000000", false, ""),
-        Rigid(Soft, "49999", false, W18),
-        Rigid(Soft, "1000000001", false, W18),
-        Rigid(Soft, "1e999", false, W18)));
+        Rigid(Soft, "5", true, ""), Rigid(Soft, "14", true, ""), Rigid(Soft, "4.9", true, D),
+        Rigid(Soft, "14.1", true, D), Rigid(Soft, "-0", true, D), Rigid(Soft, "50000", false, ""),
+        Rigid(Soft, "1000000000", false, ""), Rigid(Soft, "49999", false, W18),
+        Rigid(Soft, "1000000001", false, W18), Rigid(Soft, "1e999", false, W18)));
 
 int Thickness(const std::string& text) {
     return text == "5.00 mín." ? 500 : static_cast<int>(std::lround(ReadNumber(text) * 100));
@@ -220,14 +225,14 @@ TEST(RigidD, ThicknessNeverFallsAsTrafficRises) {
     // Stiff subgrades start from b, next to the pole of R, where the traffic
     // first falls before it rises.
     const MaterialInputs subgrades[] = {{"500", "5000000", "650", "3.2", "1.0"},
-                                     {"800", "3000000", "650", "3.2", "1.0"},
-                                     {"300", "7000000", "900", "2.5", "1.2"},
-                                     {"150", "4000000", "500", "4.5", "0.6"}};
+                                        {"800", "3000000", "650", "3.2", "1.0"},
+                                        {"300", "7000000", "900", "2.5", "1.2"},
+                                        {"150", "4000000", "500", "4.5", "0.6"}};
     for (const MaterialInputs& rigid : subgrades) {
         int previous = 0;
         for (double W18 = 50000; W18 <= 1e9; W18 *= 1.25) {
-            const DesignSheet sheet =
-                Calculated(RigidSheet(Stiff95, rigid, FormatNumber(W18, NumberPattern::Fixed), false));
+            const DesignSheet sheet = Calculated(
+                RigidSheet(Stiff95, rigid, FormatNumber(W18, NumberPattern::Fixed), false));
             const int thickness = Thickness(sheet.Text6);
             EXPECT_GE(thickness, previous) << "k " << rigid.k << ", W18 " << W18;
             previous = thickness;
@@ -258,26 +263,25 @@ TEST_P(OffScaleServiceability, IsRefusedQuicklyNamingTheServiceability) {
     EXPECT_EQ(sheet.Text6, "9.50");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Inputs, OffScaleServiceability,
-    ::testing::Values(
-        // The traffic overflows at the first trial.
-        OffScaleCase{"3000", "2999", "10", "5000000", false},
-        OffScaleCase{"-2999", "-3000", "500", "5000000", false},
-        // The traffic never reaches W18 within the bound of the search.
-        OffScaleCase{"-2999", "-3000", "10", "5000000", false},
-        // Not even a number.
-        OffScaleCase{"1e300", "1e300", "500", "5000000", false},
-        OffScaleCase{"1e300", "1e300", "500", "10", true},
-        // The traffic of a given slab overflows or underflows.
-        OffScaleCase{"-29999", "-30000", "500", "10", true},
-        OffScaleCase{"30001", "30000", "500", "10", true}));
+INSTANTIATE_TEST_SUITE_P(Inputs, OffScaleServiceability,
+                         ::testing::Values(
+                             // The traffic overflows at the first trial.
+                             OffScaleCase{"3000", "2999", "10", "5000000", false},
+                             OffScaleCase{"-2999", "-3000", "500", "5000000", false},
+                             // The traffic never reaches W18 within the bound of the search.
+                             OffScaleCase{"-2999", "-3000", "10", "5000000", false},
+                             // Not even a number.
+                             OffScaleCase{"1e300", "1e300", "500", "5000000", false},
+                             OffScaleCase{"1e300", "1e300", "500", "10", true},
+                             // The traffic of a given slab overflows or underflows.
+                             OffScaleCase{"-29999", "-30000", "500", "10", true},
+                             OffScaleCase{"30001", "30000", "500", "10", true}));
 
 TEST(OffScaleServiceability, StillDesignsWhileTheNumbersHold) {
     // PSIf in the hundreds passes the loss check and gives a finite design;
     // it is shown like any other.
-    const DesignSheet sheet = Calculated(RigidSheet({"95 %  Zr=-1.645", "0.35", "301", "300"}, Stiff,
-                                                    "5000000", false));
+    const DesignSheet sheet =
+        Calculated(RigidSheet({"95 %  Zr=-1.645", "0.35", "301", "300"}, Stiff, "5000000", false));
     EXPECT_GT(ReadNumber(sheet.Text6), 5.0) << sheet.Text6;
     EXPECT_EQ(sheet.Text6.find_first_not_of("0123456789."), std::string::npos) << sheet.Text6;
 }

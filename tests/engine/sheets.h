@@ -1,18 +1,22 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Sheets filled as a user would fill the window, the working values the
 // equations read from such texts, and a warning box that records what it was
 // asked to show.
-
-#include <optional>
-#include <string>
-#include <string_view>
-#include <vector>
 
 #include "engine/design_sheet.h"
 #include "engine/flexible.h"
 #include "engine/numbers.h"
 #include "engine/rigid.h"
 #include "tests/worked_examples.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace viandor::testing {
 

@@ -7,7 +7,6 @@
 // modes, the reliability combo's field, and the observation line.
 
 #include "form_fixture.h"
-
 #include "window/control_table.h"
 
 #include <QAccessible>
@@ -103,18 +102,25 @@ private slots:
                 {"Text10", R::EditableText, "Coeficiente de drenaje - (Cd)", Frame7, enabled},
             };
         };
-        const QList<Row> flexible = QList<Row>{
-            {"Text5", R::EditableText, "Mr", "Módulo resiliente de la subrasante. Unidad: psi", true},
-            {"Option2_0", R::RadioButton, "Calcular SN", "", true},
-            {"Text6", R::EditableText, "SN =", "Número Estructural", false},
-        } + rigidInputs(false);
-        const QList<Row> rigid = QList<Row>{
-            {"Text5", R::EditableText, "k", "Módulo de reacción de la subrasante. Unidad: pci", true},
-            {"Option2_0", R::RadioButton, "Calcular D", "", true},
-            {"Text6", R::EditableText, "D =", "Espesor de losa (plg)", false},
-        } + rigidInputs(true);
+        const QList<Row> flexible =
+            QList<Row>{
+                {"Text5", R::EditableText, "Mr", "Módulo resiliente de la subrasante. Unidad: psi",
+                 true},
+                {"Option2_0", R::RadioButton, "Calcular SN", "", true},
+                {"Text6", R::EditableText, "SN =", "Número Estructural", false},
+            } +
+            rigidInputs(false);
+        const QList<Row> rigid =
+            QList<Row>{
+                {"Text5", R::EditableText, "k", "Módulo de reacción de la subrasante. Unidad: pci",
+                 true},
+                {"Option2_0", R::RadioButton, "Calcular D", "", true},
+                {"Text6", R::EditableText, "D =", "Espesor de losa (plg)", false},
+            } +
+            rigidInputs(true);
 
-        for (const auto& [pavement, rows] : {std::pair{"Option1_0", flexible}, {"Option1_1", rigid}})
+        for (const auto& [pavement, rows] :
+             {std::pair{"Option1_0", flexible}, {"Option1_1", rigid}})
             for (const Row& row : common + rows)
                 QTest::addRow("%s %s", pavement, row.control)
                     << pavement << row.control << row.role << row.name << row.description
@@ -171,9 +177,12 @@ private slots:
         QCOMPARE(LabelledBy(iface), QStringList{"Observaciones"});
 
         // A structural number below the nomograph's range: result and warning.
-        const std::pair<const char*, const char*> fields[]{
-            {"Combo1", "50 %  Zr=-0.000"}, {"Text2", "0.45"}, {"Text3", "4.2"},
-            {"Text4", "2.5"}, {"Text5", "40000"}, {"Text7", "50000"}};
+        const std::pair<const char*, const char*> fields[]{{"Combo1", "50 %  Zr=-0.000"},
+                                                           {"Text2", "0.45"},
+                                                           {"Text3", "4.2"},
+                                                           {"Text4", "2.5"},
+                                                           {"Text5", "40000"},
+                                                           {"Text7", "50000"}};
         for (const auto& [field, text] : fields)
             Type(Find(*form, field), text);
         ClickButton(Find<QAbstractButton>(*form, "Command1"));

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Form1 under a regional setting whose decimal mark is a comma (run with
 // LC_ALL=es_CO.UTF-8): results are written with the comma, while typed
 // numbers are still read with "." alone, although QApplication has switched
@@ -7,7 +11,6 @@
 // reliability labels) keep their point.
 
 #include "form_fixture.h"
-
 #include "window/look.h"
 
 #include <QLabel>
@@ -35,9 +38,11 @@ class CommaLocaleTest : public QObject {
     std::vector<Warning> warnings;
 
     // The flexible example's design run with these serviceability values and Text7.
-    static Entries FlexibleInputs(const QString& psiInitial, const QString& psiFinal, const QString& text7) {
-        return With(With(With(EntriesOf(FlexibleExample, false), "Text3", psiInitial), "Text4", psiFinal),
-                    "Text7", text7);
+    static Entries FlexibleInputs(const QString& psiInitial, const QString& psiFinal,
+                                  const QString& text7) {
+        return With(
+            With(With(EntriesOf(FlexibleExample, false), "Text3", psiInitial), "Text4", psiFinal),
+            "Text7", text7);
     }
 
     static QString WithComma(const std::string& result) { return Text(result).replace('.', ','); }
@@ -71,17 +76,23 @@ private slots:
         QTest::addColumn<QString>("refusal"); // empty: none
         QTest::addColumn<QString>("result");
         QTest::newRow("traffic, scientific pattern")
-            << true << "4.2" << "2.3" << Text(FlexibleExample.Slab) << 4.2 << 2.3 << ""
+            << true << "4.2"
+            << "2.3" << Text(FlexibleExample.Slab) << 4.2 << 2.3 << ""
             << WithComma(FlexibleExample.Traffic);
-        QTest::newRow("design, fixed pattern")
-            << false << "4.2" << "2.3" << Text(FlexibleExample.W18) << 4.2 << 2.3 << ""
-            << WithComma(FlexibleExample.Design);
-        QTest::newRow("4.5 and 4.0")
-            << false << "4.5" << "4.0" << "5000000" << 4.5 << 4.0 << "" << "7,56";
-        QTest::newRow("4,5 reads 4")
-            << false << "4,5" << "4.0" << "5000000" << 4.0 << 4.0 << ServiceabilityMessage << "";
-        QTest::newRow("4,0 reads 4")
-            << false << "4.5" << "4,0" << "5000000" << 4.5 << 4.0 << "" << "7,56";
+        QTest::newRow("design, fixed pattern") << false << "4.2"
+                                               << "2.3" << Text(FlexibleExample.W18) << 4.2 << 2.3
+                                               << "" << WithComma(FlexibleExample.Design);
+        QTest::newRow("4.5 and 4.0") << false << "4.5"
+                                     << "4.0"
+                                     << "5000000" << 4.5 << 4.0 << ""
+                                     << "7,56";
+        QTest::newRow("4,5 reads 4") << false << "4,5"
+                                     << "4.0"
+                                     << "5000000" << 4.0 << 4.0 << ServiceabilityMessage << "";
+        QTest::newRow("4,0 reads 4") << false << "4.5"
+                                     << "4,0"
+                                     << "5000000" << 4.5 << 4.0 << ""
+                                     << "7,56";
     }
     void typedRunsUnderTheComma() {
         QFETCH(bool, traffic);
@@ -106,7 +117,8 @@ private slots:
         QVERIFY(warnings.empty());
         if (!traffic)
             QCOMPARE(form->Sheet().W18, 5000000.0);
-        QVERIFY2(Result(*form).contains(',') && !Result(*form).contains('.'), qPrintable(Result(*form)));
+        QVERIFY2(Result(*form).contains(',') && !Result(*form).contains('.'),
+                 qPrintable(Result(*form)));
     }
 
     void aResultTypedBackReadsUpToTheComma() {

@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Form1 bound to its sheet: mode clicks change the captions and the rigid
 // inputs, typed designs are calculated and shown, refusals come through the
 // modal warning box, and "Salir" ends the program.
 
 #include "form_fixture.h"
-
 #include "window/look.h"
 
 #include <QAbstractItemView>
@@ -50,28 +53,49 @@ private slots:
     void modeClicksShowTheirCaptions_data() {
         QTest::addColumn<QString>("pavement");
         QTest::addColumn<QString>("analysis");
-        QTest::addColumn<QStringList>("captions"); // Frame4 Label4 Label5 Option2_0 Label7 Label6 Frame6
+        QTest::addColumn<QStringList>(
+            "captions"); // Frame4 Label4 Label5 Option2_0 Label7 Label6 Frame6
         QTest::addColumn<bool>("rigidInputsOn");
-        QTest::newRow("rigid design")
-            << "Option1_1" << "Option2_0"
-            << QStringList{"Módulo de reacción de la subrasante", "k", "pci", "Calcular D",
-                           "W18 =", "D =", "Espesor de losa (plg)"}
-            << true;
+        QTest::newRow("rigid design") << "Option1_1"
+                                      << "Option2_0"
+                                      << QStringList{"Módulo de reacción de la subrasante",
+                                                     "k",
+                                                     "pci",
+                                                     "Calcular D",
+                                                     "W18 =",
+                                                     "D =",
+                                                     "Espesor de losa (plg)"}
+                                      << true;
         QTest::newRow("rigid traffic")
-            << "Option1_1" << "Option2_1"
-            << QStringList{"Módulo de reacción de la subrasante", "k", "pci", "Calcular D",
-                           "D =", "W18 =", "Ejes de 18 kips"}
+            << "Option1_1"
+            << "Option2_1" << QStringList{"Módulo de reacción de la subrasante",
+                                          "k",
+                                          "pci",
+                                          "Calcular D",
+                                          "D =",
+                                          "W18 =",
+                                          "Ejes de 18 kips"}
             << true;
-        QTest::newRow("flexible traffic")
-            << "Option1_0" << "Option2_1"
-            << QStringList{"Módulo resiliente de la subrasante", "Mr", "psi", "Calcular SN",
-                           "SN =", "W18 =", "Ejes de 18 kips"}
-            << false;
-        QTest::newRow("flexible design")
-            << "Option1_0" << "Option2_0"
-            << QStringList{"Módulo resiliente de la subrasante", "Mr", "psi", "Calcular SN",
-                           "W18 =", "SN =", "Número Estructural"}
-            << false;
+        QTest::newRow("flexible traffic") << "Option1_0"
+                                          << "Option2_1"
+                                          << QStringList{"Módulo resiliente de la subrasante",
+                                                         "Mr",
+                                                         "psi",
+                                                         "Calcular SN",
+                                                         "SN =",
+                                                         "W18 =",
+                                                         "Ejes de 18 kips"}
+                                          << false;
+        QTest::newRow("flexible design") << "Option1_0"
+                                         << "Option2_0"
+                                         << QStringList{"Módulo resiliente de la subrasante",
+                                                        "Mr",
+                                                        "psi",
+                                                        "Calcular SN",
+                                                        "W18 =",
+                                                        "SN =",
+                                                        "Número Estructural"}
+                                         << false;
     }
     void modeClicksShowTheirCaptions() {
         QFETCH(QString, pavement);
@@ -85,13 +109,14 @@ private slots:
         Choose(*form, analysis.toStdString());
         QVERIFY(Find<QRadioButton>(*form, pavement.toStdString())->isChecked());
         QVERIFY(Find<QRadioButton>(*form, analysis.toStdString())->isChecked());
-        const QStringList shown{Caption(*form, "Frame4"), Caption(*form, "Label4"), Caption(*form, "Label5"),
-                                Caption(*form, "Option2_0"), Caption(*form, "Label7"), Caption(*form, "Label6"),
+        const QStringList shown{Caption(*form, "Frame4"), Caption(*form, "Label4"),
+                                Caption(*form, "Label5"), Caption(*form, "Option2_0"),
+                                Caption(*form, "Label7"), Caption(*form, "Label6"),
                                 Caption(*form, "Frame6")};
         QCOMPARE(shown, captions);
         QCOMPARE(Caption(*form, "Option2_1"), QString("Calcular W18"));
-        const QColor back = QGuiApplication::palette().color(rigidInputsOn ? QPalette::Base
-                                                                           : QPalette::Button);
+        const QColor back =
+            QGuiApplication::palette().color(rigidInputsOn ? QPalette::Base : QPalette::Button);
         for (const RigidInput& input : RigidInputs) {
             auto* box = Find<QLineEdit>(*form, input.Name);
             QCOMPARE(box->isEnabled(), rigidInputsOn);
@@ -131,8 +156,10 @@ private slots:
         QTest::newRow("flexible design below the nomograph")
             << ExampleRun{&ThinFlexible, false} << Text(ThinFlexible.Design)
             << "ADVERTENCIA: Número estructural (SN) por fuera del rango del nomograma AASHTO (1 - 9)";
-        QTest::newRow("rigid design") << ExampleRun{&RigidExample, false} << Text(RigidExample.Design) << "";
-        QTest::newRow("rigid traffic") << ExampleRun{&RigidExample, true} << Text(RigidExample.Traffic) << "";
+        QTest::newRow("rigid design")
+            << ExampleRun{&RigidExample, false} << Text(RigidExample.Design) << "";
+        QTest::newRow("rigid traffic")
+            << ExampleRun{&RigidExample, true} << Text(RigidExample.Traffic) << "";
         QTest::newRow("rigid design beyond 14 inches")
             << ExampleRun{&ThickRigid, false} << Text(ThickRigid.Design)
             << "ADVERTENCIA: Espesor de losa (D) por fuera del rango del nomograma AASHTO (5 - 14 plg)";
@@ -154,8 +181,9 @@ private slots:
         // A long observation wraps inside its label instead of being cut.
         auto* label = Find<QLabel>(*form, "Label12");
         QVERIFY(label->wordWrap());
-        const QRect needed = QFontMetrics(label->font())
-                                 .boundingRect(label->contentsRect(), Qt::TextWordWrap, observation);
+        const QRect needed =
+            QFontMetrics(label->font())
+                .boundingRect(label->contentsRect(), Qt::TextWordWrap, observation);
         QVERIFY(needed.height() <= label->contentsRect().height());
     }
 
@@ -216,7 +244,8 @@ private slots:
         auto* combo = Find<QComboBox>(*form, "Combo1");
         Type(combo, "95");
         // The arrow at the right end of the box opens the list.
-        QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 5, combo->height() / 2));
+        QTest::mouseClick(combo, Qt::LeftButton, {},
+                          QPoint(combo->width() - 5, combo->height() / 2));
         QAbstractItemView* view = combo->view();
         QTRY_VERIFY(view->isVisible());
         // A release this soon after opening would count as the opening click's.

@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Form1 as it opens: every control of the layout table in place, the
 // start-up state shown, the colours and fonts, and the focus order of the
 // tab key in both pavement modes.
 
 #include "form_fixture.h"
-
 #include "window/control_table.h"
 #include "window/look.h"
 
@@ -75,9 +78,8 @@ private slots:
         // Centred on its frame (offscreen there is none): off by rounding at most.
         const QPoint screenCentre = form->screen()->availableGeometry().center();
         const QPoint offset = form->frameGeometry().center() - screenCentre;
-        QVERIFY2(offset.manhattanLength() <= 4, qPrintable(QString("off by %1,%2")
-                                                               .arg(offset.x())
-                                                               .arg(offset.y())));
+        QVERIFY2(offset.manhattanLength() <= 4,
+                 qPrintable(QString("off by %1,%2").arg(offset.x()).arg(offset.y())));
     }
 
     void everyControlSitsWhereTheTableSays() {
@@ -85,11 +87,10 @@ private slots:
             QWidget* widget = Find(*form, row.Name);
             QVERIFY2(widget, row.Name.data());
             QCOMPARE(widget->metaObject()->className(), ExpectedClass(row.Kind));
-            QCOMPARE(widget->parentWidget()->objectName(),
-                     Text(row.Container));
+            QCOMPARE(widget->parentWidget()->objectName(), Text(row.Container));
             // Every measure of the table is a whole number of pixels.
-            QCOMPARE(widget->geometry(), QRect(row.Left / 15, row.Top / 15, row.Width / 15,
-                                               row.Height / 15));
+            QCOMPARE(widget->geometry(),
+                     QRect(row.Left / 15, row.Top / 15, row.Width / 15, row.Height / 15));
             QCOMPARE(widget->font().pointSizeF(), row.PointSize);
             QCOMPARE(widget->font().bold(), row.Bold);
         }
@@ -115,10 +116,10 @@ private slots:
             for (auto* option : form->findChildren<QRadioButton*>()) {
                 QStyleOptionButton style;
                 style.initFrom(option);
-                const int room = option->style()
-                                     ->subElementRect(QStyle::SE_RadioButtonContents, &style,
-                                                      option)
-                                     .width();
+                const int room =
+                    option->style()
+                        ->subElementRect(QStyle::SE_RadioButtonContents, &style, option)
+                        .width();
                 const int needed = option->fontMetrics().horizontalAdvance(option->text());
                 QVERIFY2(needed <= room, qPrintable(QString("%1 needs %2 of %3")
                                                         .arg(option->objectName())
@@ -152,8 +153,7 @@ private slots:
         QVERIFY(Find<QRadioButton>(*form, "Option2_0")->isChecked());
         QCOMPARE(Caption(*form, "Option2_0"), QString("Calcular SN"));
         QCOMPARE(Caption(*form, "Option2_1"), QString("Calcular W18"));
-        QCOMPARE(Caption(*form, "Frame4"),
-                 QString("Módulo resiliente de la subrasante"));
+        QCOMPARE(Caption(*form, "Frame4"), QString("Módulo resiliente de la subrasante"));
         QCOMPARE(Caption(*form, "Label4"), QString("Mr"));
         QCOMPARE(Caption(*form, "Label5"), QString("psi"));
         QCOMPARE(Caption(*form, "Label7"), QString("W18 ="));
@@ -175,8 +175,8 @@ private slots:
             QVERIFY2(!box->isEnabled(), input.Name.data());
             QCOMPARE(box->palette().color(QPalette::Disabled, QPalette::Base), buttonFace);
         }
-        for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6",
-                                 "Text7", "Text8", "Text9", "Text10"})
+        for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7",
+                                 "Text8", "Text9", "Text10"})
             QVERIFY2(Find<QLineEdit>(*form, name)->text().isEmpty(), name);
         QCOMPARE(FocusedControl(), QString("Option1_0"));
     }
@@ -227,23 +227,25 @@ private slots:
         QTest::addColumn<QString>("analysis");
         QTest::addColumn<QStringList>("order");
         QTest::newRow("flexible design")
-            << "Option1_0" << "Option2_0"
-            << QStringList{"Option1_0", "Combo1", "Text2", "Text3", "Text4", "Text5",
-                           "Option2_0", "Text7", "Command1", "Command2"};
+            << "Option1_0"
+            << "Option2_0"
+            << QStringList{"Option1_0", "Combo1",    "Text2", "Text3",    "Text4",
+                           "Text5",     "Option2_0", "Text7", "Command1", "Command2"};
         QTest::newRow("flexible traffic")
-            << "Option1_0" << "Option2_1"
-            << QStringList{"Option1_0", "Combo1", "Text2", "Text3", "Text4", "Text5",
-                           "Option2_1", "Text7", "Command1", "Command2"};
+            << "Option1_0"
+            << "Option2_1"
+            << QStringList{"Option1_0", "Combo1",    "Text2", "Text3",    "Text4",
+                           "Text5",     "Option2_1", "Text7", "Command1", "Command2"};
         QTest::newRow("rigid design")
-            << "Option1_1" << "Option2_0"
-            << QStringList{"Option1_1", "Combo1", "Text2", "Text3", "Text4", "Text5",
-                           "Text1", "Text8", "Text9", "Text10", "Option2_0", "Text7",
-                           "Command1", "Command2"};
+            << "Option1_1"
+            << "Option2_0" << QStringList{"Option1_1", "Combo1", "Text2",    "Text3",   "Text4",
+                                          "Text5",     "Text1",  "Text8",    "Text9",   "Text10",
+                                          "Option2_0", "Text7",  "Command1", "Command2"};
         QTest::newRow("rigid traffic")
-            << "Option1_1" << "Option2_1"
-            << QStringList{"Option1_1", "Combo1", "Text2", "Text3", "Text4", "Text5",
-                           "Text1", "Text8", "Text9", "Text10", "Option2_1", "Text7",
-                           "Command1", "Command2"};
+            << "Option1_1"
+            << "Option2_1" << QStringList{"Option1_1", "Combo1", "Text2",    "Text3",   "Text4",
+                                          "Text5",     "Text1",  "Text8",    "Text9",   "Text10",
+                                          "Option2_1", "Text7",  "Command1", "Command2"};
     }
     void tabVisitsTheControlsInOrder() {
         QFETCH(QString, pavement);

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What every window test shares: a shown, active Form1; its controls found by
 // their control names; the real mouse and keyboard gestures a user makes on
@@ -75,9 +79,7 @@ inline void ClickOption(QAbstractButton* option) {
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
 }
 
-inline void ClickButton(QAbstractButton* button) {
-    QTest::mouseClick(button, Qt::LeftButton);
-}
+inline void ClickButton(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
 // Clicks the option or push button of that name.
 inline void Choose(const Form1& form, std::string_view name) {
@@ -131,12 +133,17 @@ inline void Fill(const Form1& form, const Entries& entries) {
 // The texts of the example's design run, or its traffic run, in Tab order.
 inline Entries EntriesOf(const WorkedExample& example, bool traffic) {
     const CommonInputs& c = example.Common;
-    Entries entries{{"Combo1", Text(c.Reliability)}, {"Text2", Text(c.So)}, {"Text3", Text(c.PSIi)},
+    Entries entries{{"Combo1", Text(c.Reliability)},
+                    {"Text2", Text(c.So)},
+                    {"Text3", Text(c.PSIi)},
                     {"Text4", Text(c.PSIf)}};
     if (example.Rigid) {
         const MaterialInputs& m = example.Materials;
-        entries.insert(entries.end(), {{"Text5", Text(m.k)}, {"Text1", Text(m.Ec)}, {"Text8", Text(m.Sc)},
-                                       {"Text9", Text(m.J)}, {"Text10", Text(m.Cd)}});
+        entries.insert(entries.end(), {{"Text5", Text(m.k)},
+                                       {"Text1", Text(m.Ec)},
+                                       {"Text8", Text(m.Sc)},
+                                       {"Text9", Text(m.J)},
+                                       {"Text10", Text(m.Cd)}});
     } else {
         entries.push_back({"Text5", Text(example.Mr)});
     }

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Form1 on a high-DPI screen (run with QT_SCALE_FACTOR=2, and at 1): every control's
 // place and size in device pixels is the layout table's twips times the
 // factor, the window is painted at that size, no two controls of a container
@@ -5,15 +9,14 @@
 // caption is cut in any of the four modes.
 
 #include "form_fixture.h"
-
 #include "window/control_table.h"
 #include "window/look.h"
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QLineEdit>
 #include <QStyleOptionButton>
 
 #include <cmath>
@@ -35,7 +38,8 @@ QRect DeviceRect(const ControlRow& row, double factor) {
 
 QRect DeviceRect(const QWidget* widget, double ratio) {
     const QRect g = widget->geometry();
-    return {static_cast<int>(std::lround(g.x() * ratio)), static_cast<int>(std::lround(g.y() * ratio)),
+    return {static_cast<int>(std::lround(g.x() * ratio)),
+            static_cast<int>(std::lround(g.y() * ratio)),
             static_cast<int>(std::lround(g.width() * ratio)),
             static_cast<int>(std::lround(g.height() * ratio))};
 }
@@ -76,7 +80,10 @@ class HighDpiTest : public QObject {
         if (own == whole)
             return {};
         return QString("paints %1x%2 device pixels, %3x%4 with more room")
-            .arg(own.width()).arg(own.height()).arg(whole.width()).arg(whole.height());
+            .arg(own.width())
+            .arg(own.height())
+            .arg(whole.width())
+            .arg(whole.height());
     }
 
     // The same by measure, for controls whose paint grows with them (frames,
@@ -95,7 +102,8 @@ class HighDpiTest : public QObject {
                 return {};
             // A single word wider than the label is cut however it wraps.
             for (const QString& word : label->text().split(' ', Qt::SkipEmptyParts))
-                if (QString why = CutText(word, label->font(), label->contentsRect().width()); !why.isEmpty())
+                if (QString why = CutText(word, label->font(), label->contentsRect().width());
+                    !why.isEmpty())
                     return why;
             if (label->frameShape() != QFrame::NoFrame || label->autoFillBackground())
                 return CutText(label->text(), label->font(), label->contentsRect().width());
@@ -107,7 +115,9 @@ class HighDpiTest : public QObject {
             QStyleOptionButton style;
             style.initFrom(button);
             return CutText(button->text(), button->font(),
-                           button->style()->subElementRect(QStyle::SE_PushButtonContents, &style, button).width());
+                           button->style()
+                               ->subElementRect(QStyle::SE_PushButtonContents, &style, button)
+                               .width());
         }
         if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
             QStyleOptionGroupBox style;
@@ -118,16 +128,20 @@ class HighDpiTest : public QObject {
                                                                QStyle::SC_GroupBoxLabel, frame);
             if (label.right() >= frame->width())
                 return QString("\"%1\" ends at %2, the frame at %3")
-                    .arg(frame->title()).arg(label.right()).arg(frame->width());
+                    .arg(frame->title())
+                    .arg(label.right())
+                    .arg(frame->width());
             return CutText(frame->title(), frame->font(), label.width());
         }
         if (auto* box = qobject_cast<QLineEdit*>(widget)) {
             QStyleOptionFrame style;
             style.initFrom(box);
             style.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &style, box);
-            const QRect room = box->style()->subElementRect(QStyle::SE_LineEditContents, &style, box)
+            const QRect room = box->style()
+                                   ->subElementRect(QStyle::SE_LineEditContents, &style, box)
                                    .marginsRemoved(box->textMargins());
-            return CutText(box->text(), box->font(), room.width() - 4); // QLineEdit's 2-pixel margins
+            return CutText(box->text(), box->font(),
+                           room.width() - 4); // QLineEdit's 2-pixel margins
         }
         return {};
     }
@@ -174,10 +188,10 @@ private slots:
             const QRect place = DeviceRect(*row, factor);
             // Inside the corners, clear of the border and of the centred text.
             const int inset = static_cast<int>(3 * factor);
-            for (const QPoint corner : {place.topLeft() + QPoint(inset, inset),
-                                        place.topRight() + QPoint(-inset, inset),
-                                        place.bottomLeft() + QPoint(inset, -inset),
-                                        place.bottomRight() + QPoint(-inset, -inset)})
+            for (const QPoint corner :
+                 {place.topLeft() + QPoint(inset, inset), place.topRight() + QPoint(-inset, inset),
+                  place.bottomLeft() + QPoint(inset, -inset),
+                  place.bottomRight() + QPoint(-inset, -inset)})
                 QCOMPARE(image.pixelColor(corner), banner.Fill);
             // Just above the banner, the window's own face shows again.
             QVERIFY(image.pixelColor(place.center().x(), place.top() - 2) != banner.Fill);
@@ -191,7 +205,8 @@ private slots:
         for (const ControlRow& a : ControlTable) {
             const QRect aRect = DeviceRect(Find(*form, a.Name), factor);
             if (a.Container != FormName) {
-                const QRect inside(QPoint(0, 0), DeviceRect(Find(*form, a.Container), factor).size());
+                const QRect inside(QPoint(0, 0),
+                                   DeviceRect(Find(*form, a.Container), factor).size());
                 QVERIFY2(inside.contains(aRect), a.Name.data());
             }
             for (const ControlRow& b : ControlTable) {
@@ -202,7 +217,8 @@ private slots:
                 if (drawnOver)
                     QCOMPARE(common.width(), labelOverlap);
                 else
-                    QVERIFY2(common.isEmpty(), qPrintable(Text(a.Name) + " overlaps " + Text(b.Name)));
+                    QVERIFY2(common.isEmpty(),
+                             qPrintable(Text(a.Name) + " overlaps " + Text(b.Name)));
             }
         }
     }
@@ -210,10 +226,14 @@ private slots:
     void noCaptionIsCut_data() {
         QTest::addColumn<QString>("pavement");
         QTest::addColumn<QString>("analysis");
-        QTest::newRow("flexible design") << "Option1_0" << "Option2_0";
-        QTest::newRow("flexible traffic") << "Option1_0" << "Option2_1";
-        QTest::newRow("rigid design") << "Option1_1" << "Option2_0";
-        QTest::newRow("rigid traffic") << "Option1_1" << "Option2_1";
+        QTest::newRow("flexible design") << "Option1_0"
+                                         << "Option2_0";
+        QTest::newRow("flexible traffic") << "Option1_0"
+                                          << "Option2_1";
+        QTest::newRow("rigid design") << "Option1_1"
+                                      << "Option2_0";
+        QTest::newRow("rigid traffic") << "Option1_1"
+                                       << "Option2_1";
     }
     void noCaptionIsCut() {
         QFETCH(QString, pavement);
@@ -253,7 +273,8 @@ private slots:
         QCOMPARE(Result(*form), result);
         QVERIFY(!Observation(*form).isEmpty());
         for (const char* name : {"Text6", "Label12"})
-            QVERIFY2(CutCaption(Find(*form, name)).isEmpty(), qPrintable(CutCaption(Find(*form, name))));
+            QVERIFY2(CutCaption(Find(*form, name)).isEmpty(),
+                     qPrintable(CutCaption(Find(*form, name))));
     }
 };
 QTEST_MAIN(HighDpiTest)

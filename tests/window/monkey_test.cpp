@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A monkey on the real Form1: thousands of random clicks, key presses and
 // typed texts on every control, the reliability list opened and chosen from,
 // warning boxes recorded or really shown and dismissed. After every step the
@@ -6,11 +10,10 @@
 // engine gives for those texts. A fixed seed makes every run the same;
 // VIANDOR_MONKEY_SEED and VIANDOR_MONKEY_STEPS change it for longer runs.
 
-#include "form_fixture.h"
-#include "monkey_inputs.h"
-
 #include "engine/calculate.h"
 #include "engine/numbers.h"
+#include "form_fixture.h"
+#include "monkey_inputs.h"
 #include "window/control_table.h"
 #include "window/look.h"
 #include "window/warning_box.h"
@@ -51,7 +54,9 @@ class MonkeyTest : public QObject {
     int Pick(int size) { return std::uniform_int_distribution<int>(0, size - 1)(random); }
     bool Chance(double p) { return std::bernoulli_distribution(p)(random); }
     template <typename T>
-    const T& PickFrom(const std::vector<T>& pool) { return pool[Pick(static_cast<int>(pool.size()))]; }
+    const T& PickFrom(const std::vector<T>& pool) {
+        return pool[Pick(static_cast<int>(pool.size()))];
+    }
 
     QString RandomText() {
         if (Chance(0.5))
@@ -84,7 +89,8 @@ class MonkeyTest : public QObject {
     }
 
     QRadioButton* Option(int group, int index) {
-        return Find<QRadioButton>(*form, QString("Option%1_%2").arg(group).arg(index).toStdString());
+        return Find<QRadioButton>(*form,
+                                  QString("Option%1_%2").arg(group).arg(index).toStdString());
     }
 
     // Presses "Calcular" and checks the outcome against the engine run on
@@ -145,14 +151,16 @@ class MonkeyTest : public QObject {
         const auto& row = ReliabilityTable[Pick(static_cast<int>(ReliabilityTable.size()))];
         Type(*form, "Combo1", Text(row.Label));
         const std::vector<QString> analysis =
-            traffic ? (rigid ? std::vector<QString>{"5", "10", "14"} : std::vector<QString>{"1", "5", "9"})
+            traffic ? (rigid ? std::vector<QString>{"5", "10", "14"}
+                             : std::vector<QString>{"1", "5", "9"})
                     : (rigid ? std::vector<QString>{"50000", "5100000", "1000000000"}
                              : std::vector<QString>{"50000", "5000000", "50000000"});
         const std::pair<const char*, std::vector<QString>> values[] = {
             {"Text2", {"0.2", "0.35", "0.6"}},
             {"Text3", {"4.2", "4.5"}},
             {"Text4", {"2.5", "4.0"}},
-            {"Text5", rigid ? std::vector<QString>{"10", "72", "800"} : std::vector<QString>{"1000", "5000", "40000"}},
+            {"Text5", rigid ? std::vector<QString>{"10", "72", "800"}
+                            : std::vector<QString>{"1000", "5000", "40000"}},
             {"Text1", {"3000000", "5000000", "7000000"}},
             {"Text8", {"500", "650", "1200"}},
             {"Text9", {"2.2", "3.2", "4.5"}},
@@ -173,21 +181,24 @@ class MonkeyTest : public QObject {
             Type(*form, "Combo1", Chance(0.7) ? Text(row.Label) : RandomText());
             return;
         }
-        Type(*form, Fields[field].Name, Chance(0.75) ? PickFrom(Fields[field].Values) : RandomText());
+        Type(*form, Fields[field].Name,
+             Chance(0.75) ? PickFrom(Fields[field].Values) : RandomText());
     }
 
     void PressAKey() {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
         const Qt::Key key = Keys[Pick(static_cast<int>(std::size(Keys)))];
-        const Qt::KeyboardModifiers modifiers =
-            Chance(0.1) ? Qt::ControlModifier : Chance(0.1) ? Qt::ShiftModifier : Qt::NoModifier;
+        const Qt::KeyboardModifiers modifiers = Chance(0.1)   ? Qt::ControlModifier
+                                                : Chance(0.1) ? Qt::ShiftModifier
+                                                              : Qt::NoModifier;
         QTest::keyClick(target, key, modifiers);
     }
 
     void OpenTheReliabilityList() {
         auto* combo = Find<QComboBox>(*form, "Combo1");
         // The arrow at the right end of the box.
-        QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 5, combo->height() / 2));
+        QTest::mouseClick(combo, Qt::LeftButton, {},
+                          QPoint(combo->width() - 5, combo->height() / 2));
     }
 
     // While the list is open, the monkey works on it.
@@ -197,16 +208,13 @@ class MonkeyTest : public QObject {
         case 0: {
             const QModelIndex index = view->model()->index(Pick(view->model()->rowCount()), 0);
             view->scrollTo(index);
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                              view->visualRect(index).center());
             ++tally.ListChoices;
             break;
         }
-        case 1:
-            QTest::keyClick(view, Chance(0.5) ? Qt::Key_Down : Qt::Key_Up);
-            break;
-        default:
-            QTest::keyClick(view, Chance(0.5) ? Qt::Key_Escape : Qt::Key_Return);
-            break;
+        case 1: QTest::keyClick(view, Chance(0.5) ? Qt::Key_Down : Qt::Key_Up); break;
+        default: QTest::keyClick(view, Chance(0.5) ? Qt::Key_Escape : Qt::Key_Return); break;
         }
     }
 
@@ -219,8 +227,9 @@ class MonkeyTest : public QObject {
             QCOMPARE(Option(2, i)->isChecked(), sheet.Option2[i]);
         }
         const std::pair<const char*, const std::string&> captions[] = {
-            {"Frame4", sheet.View.Frame4}, {"Label4", sheet.View.Label4}, {"Label5", sheet.View.Label5},
-            {"Label6", sheet.View.Label6}, {"Label7", sheet.View.Label7}, {"Frame6", sheet.View.Frame6},
+            {"Frame4", sheet.View.Frame4},        {"Label4", sheet.View.Label4},
+            {"Label5", sheet.View.Label5},        {"Label6", sheet.View.Label6},
+            {"Label7", sheet.View.Label7},        {"Frame6", sheet.View.Frame6},
             {"Option2_0", sheet.View.Option2[0]}, {"Option2_1", sheet.View.Option2[1]},
         };
         for (const auto& [name, caption] : captions)
@@ -251,11 +260,11 @@ private slots:
         // The offscreen platform says so at every list it opens; thousands of
         // times would bury anything worth reading.
         static QtMessageHandler next = nullptr;
-        next = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context,
-                                         const QString& message) {
-            if (!message.startsWith("This plugin does not support"))
-                next(type, context, message);
-        });
+        next = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+                if (!message.startsWith("This plugin does not support"))
+                    next(type, context, message);
+            });
     }
 
     void randomGesturesKeepTheWindowAndTheSheetEqual() {
@@ -275,9 +284,14 @@ private slots:
                 WorkTheOpenList();
             } else {
                 switch (Pick(12)) {
-                case 0: case 1: case 2: ClickSomewhere(); break;
-                case 3: case 4: case 5: TypeIntoAField(); break;
-                case 6: case 7: PressAKey(); break;
+                case 0:
+                case 1:
+                case 2: ClickSomewhere(); break;
+                case 3:
+                case 4:
+                case 5: TypeIntoAField(); break;
+                case 6:
+                case 7: PressAKey(); break;
                 case 8: OpenTheReliabilityList(); break;
                 case 9: TypeAPassingDesign(); break;
                 default: Calculate(); break;

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Viandor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the built program under a real X server: a window titled "Viandor"
 # must open in the centre of the screen, and a click on "Salir" must end the
 # program with status 0.
