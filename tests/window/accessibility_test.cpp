@@ -133,7 +133,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, description);
         QFETCH(bool, enabled);
-        ClickOption(Find<QRadioButton>(*form, qPrintable(pavement)));
+        Choose(*form, pavement.toStdString());
 
         QAccessibleInterface* iface = Interface(Focused(control));
         QVERIFY(iface);
@@ -177,22 +177,15 @@ private slots:
         QCOMPARE(LabelledBy(iface), QStringList{"Observaciones"});
 
         // A structural number below the nomograph's range: result and warning.
-        const std::pair<const char*, const char*> fields[]{{"Combo1", "50 %  Zr=-0.000"},
-                                                           {"Text2", "0.45"},
-                                                           {"Text3", "4.2"},
-                                                           {"Text4", "2.5"},
-                                                           {"Text5", "40000"},
-                                                           {"Text7", "50000"}};
-        for (const auto& [field, text] : fields)
-            Type(Find(*form, field), text);
-        ClickButton(Find<QAbstractButton>(*form, "Command1"));
+        TypeExample(*form, ThinFlexible, false);
+        Press(*form, "Command1");
         QCOMPARE(iface->text(QAccessible::Name),
                  QString("ADVERTENCIA: Número estructural (SN) por fuera del rango del nomograma "
                          "AASHTO (1 - 9)"));
         // The result is there to be read, in a box that stays out of reach of
         // the focus.
         QAccessibleInterface* result = Interface(Find(*form, "Text6"));
-        QCOMPARE(result->text(QAccessible::Value), QString("0.76"));
+        QCOMPARE(result->text(QAccessible::Value), Text(ThinFlexible.Design));
         QVERIFY(result->state().disabled);
         QVERIFY(!result->state().focusable);
     }
