@@ -259,23 +259,28 @@ TEST_P(OffScaleServiceability, IsRefusedQuicklyNamingTheServiceability) {
     Calculate(sheet, box.Box());
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     ASSERT_EQ(box.Texts.size(), 1u);
-    EXPECT_EQ(box.Texts[0].rfind("Revise los valores de serviciabilidad", 0), 0u) << box.Texts[0];
+    EXPECT_EQ(box.Texts[0],
+              "Revise los valores de serviciabilidad: con estos PSI inicial y PSI final el "
+              "cálculo del pavimento rígido sale del rango numérico. Use valores de la escala "
+              "usual (0 - 5).");
     EXPECT_EQ(sheet.Text6, "9.50");
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, OffScaleServiceability,
-                         ::testing::Values(
-                             // The traffic overflows at the first trial.
-                             OffScaleCase{"3000", "2999", "10", "5000000", false},
-                             OffScaleCase{"-2999", "-3000", "500", "5000000", false},
-                             // The traffic never reaches W18 within the bound of the search.
-                             OffScaleCase{"-2999", "-3000", "10", "5000000", false},
-                             // Not even a number.
-                             OffScaleCase{"1e300", "1e300", "500", "5000000", false},
-                             OffScaleCase{"1e300", "1e300", "500", "10", true},
-                             // The traffic of a given slab overflows or underflows.
-                             OffScaleCase{"-29999", "-30000", "500", "10", true},
-                             OffScaleCase{"30001", "30000", "500", "10", true}));
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, OffScaleServiceability,
+    ::testing::Values(
+        // The traffic overflows at the first trial.
+        OffScaleCase{"3000", "2999", "10", "5000000", false},
+        OffScaleCase{"-2999", "-3000", "500", "5000000", false},
+        // The traffic never reaches W18 within the bound of the search.
+        OffScaleCase{"-2999", "-3000", "10", "5000000", false},
+        // Not even a number: a loss of 2 at 1e16, where the
+        // terminal serviceability's term has no logarithm.
+        OffScaleCase{"10000000000000002", "10000000000000000", "500", "5000000", false},
+        OffScaleCase{"10000000000000002", "10000000000000000", "500", "10", true},
+        // The traffic of a given slab overflows or underflows.
+        OffScaleCase{"-29999", "-30000", "500", "10", true},
+        OffScaleCase{"30001", "30000", "500", "10", true}));
 
 TEST(OffScaleServiceability, StillDesignsWhileTheNumbersHold) {
     // PSIf in the hundreds passes the loss check and gives a finite design;

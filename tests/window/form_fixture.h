@@ -46,6 +46,17 @@ Widget* Find(const Form1& form, std::string_view name) {
     return form.findChild<Widget*>(Text(name));
 }
 
+// The control of that name, which the gesture or reading needs: a missing
+// one (a renamed control) ends the test program naming it, not with a crash.
+template <typename Widget = QWidget>
+Widget* Control(const Form1& form, std::string_view name) {
+    Widget* widget = Find<Widget>(form, name);
+    if (widget == nullptr)
+        qFatal("Form1 has no control named %.*s of the kind the test needs",
+               static_cast<int>(name.size()), name.data());
+    return widget;
+}
+
 // The layout table's row of that control, or null.
 inline const ControlRow* RowOf(std::string_view name) {
     for (const ControlRow& row : ControlTable)
@@ -70,8 +81,8 @@ inline QString Caption(const Form1& form, std::string_view name) {
 }
 
 // Text6 and Label12.
-inline QString Result(const Form1& form) { return Find<QLineEdit>(form, "Text6")->text(); }
-inline QString Observation(const Form1& form) { return Find<QLabel>(form, "Label12")->text(); }
+inline QString Result(const Form1& form) { return Control<QLineEdit>(form, "Text6")->text(); }
+inline QString Observation(const Form1& form) { return Control<QLabel>(form, "Label12")->text(); }
 
 // Clicks an option button near its indicator: a click in the middle of a
 // wide caption can fall beyond the text.
@@ -83,10 +94,10 @@ inline void ClickButton(QAbstractButton* button) { QTest::mouseClick(button, Qt:
 
 // Clicks the option or push button of that name.
 inline void Choose(const Form1& form, std::string_view name) {
-    ClickOption(Find<QAbstractButton>(form, name));
+    ClickOption(Control<QAbstractButton>(form, name));
 }
 inline void Press(const Form1& form, std::string_view name) {
-    ClickButton(Find<QAbstractButton>(form, name));
+    ClickButton(Control<QAbstractButton>(form, name));
 }
 
 // Picks the pavement (Option1) and the analysis (Option2).
@@ -115,7 +126,7 @@ inline void Type(QWidget* field, const QString& text) {
 }
 
 inline void Type(const Form1& form, std::string_view name, const QString& text) {
-    Type(Find(form, name), text);
+    Type(Control(form, name), text);
 }
 
 // A text to type into the field of that control name.
