@@ -6,6 +6,7 @@
 // inputs, typed designs are calculated and shown, refusals come through the
 // modal warning box, and "Salir" ends the program.
 
+#include "engine/numbers.h"
 #include "form_fixture.h"
 #include "window/look.h"
 
@@ -266,6 +267,25 @@ private slots:
         QCOMPARE(warnings.size(), std::size_t(1));
         QCOMPARE(QString::fromStdString(warnings[0].Text), ReliabilityMessage);
         QCOMPARE(QString::fromStdString(warnings[0].Title), QString("Viandor Error"));
+    }
+
+    // Neither button is a default or cancel button: Enter and Escape in a
+    // field neither calculate (which would ask for the reliability) nor close;
+    // Enter in the reliability field adds nothing to the list.
+    void enterAndEscapeInAFieldPressNoButton() {
+        RecordWarnings(*form, warnings);
+        for (const char* field : {"Text2", "Text7", "Combo1"}) {
+            Type(*form, field, "1");
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY(focused);
+            QTest::keyClick(focused, Qt::Key_Return);
+            QTest::keyClick(focused, Qt::Key_Enter);
+            QTest::keyClick(focused, Qt::Key_Escape);
+        }
+        QVERIFY(warnings.empty());
+        QVERIFY(form->isVisible());
+        QCOMPARE(Control<QComboBox>(*form, "Combo1")->count(),
+                 static_cast<int>(ReliabilityTable.size()));
     }
 
     void aRefusalShowsTheModalBoxAndKeepsTheLastResult() {
