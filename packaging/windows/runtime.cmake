@@ -33,7 +33,6 @@ endforeach()
 set(VIANDOR_COMPILER_RUNTIME ${runtime_copies})
 if(VIANDOR_WINDOW)
   # The program needs the real platform; the window tests run offscreen.
-  set(VIANDOR_QT_LIBRARIES Qt6::Core Qt6::Gui Qt6::Widgets)
   list(APPEND copies
        COMMAND ${CMAKE_COMMAND} -E copy_if_different
                $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
