@@ -8,6 +8,17 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <version>
+
+// Floating-point std::from_chars and std::to_chars with a precision are not in
+// every standard library (libc++ 13, emscripten's, has neither); there a
+// stream in the classic locale reads and writes the same digits, rounded the
+// same way, whatever the C locale says.
+#if !defined(__cpp_lib_to_chars) || __cpp_lib_to_chars < 201611L
+#define VIANDOR_NUMBERS_THROUGH_STREAMS 1
+#include <locale>
+#include <sstream>
+#endif
 
 namespace viandor {
 
@@ -112,6 +123,51 @@ long long Order(const NumberText& n) {
     return order + exponent;
 }
 
+// Reads digits with an optional '.' and "e[-]digits", as Scan leaves them;
+// false when the value lies beyond the range of a double.
+bool ParseDecimal(const std::string& chars, double& value) {
+#ifdef VIANDOR_NUMBERS_THROUGH_STREAMS
+    std::istringstream in(chars);
+    in.imbue(std::locale::classic());
+    in >> value;
+    // A value beyond the range of a double (too large or too small) sets failbit.
+    return !in.fail();
+#else
+    const auto result = std::from_chars(chars.data(), chars.data() + chars.size(), value,
+                                        std::chars_format::general);
+    return result.ec != std::errc::result_out_of_range;
+#endif
+}
+
+enum class Notation { Fixed, Scientific };
+
+// Two decimals in the given notation, written with '.' and "e+NN"; false when
+// the text would not fit `size` characters.
+bool WriteDecimal(double value, Notation notation, char* buffer, std::size_t size,
+                  std::size_t& length) {
+#ifdef VIANDOR_NUMBERS_THROUGH_STREAMS
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << (notation == Notation::Fixed ? std::fixed : std::scientific);
+    out.precision(2);
+    out << value;
+    const std::string text = out.str();
+    if (text.size() > size)
+        return false;
+    std::copy(text.begin(), text.end(), buffer);
+    length = text.size();
+    return true;
+#else
+    const auto format =
+        notation == Notation::Fixed ? std::chars_format::fixed : std::chars_format::scientific;
+    const std::to_chars_result written = std::to_chars(buffer, buffer + size, value, format, 2);
+    if (written.ec != std::errc{})
+        return false;
+    length = static_cast<std::size_t>(written.ptr - buffer);
+    return true;
+#endif
+}
+
 } // namespace
 
 double ReadNumber(std::string_view text) {
@@ -125,27 +181,21 @@ double ReadNumber(std::string_view text) {
         chars += n->Exponent;
     }
     double value = 0.0;
-    const auto [end, error] = std::from_chars(chars.data(), chars.data() + chars.size(), value,
-                                              std::chars_format::general);
-    (void)end;
-    if (error == std::errc::result_out_of_range) {
+    if (!ParseDecimal(chars, value))
         value = Order(*n) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-    }
     return n->Negative ? -value : value;
 }
 
 std::string FormatNumber(double value, NumberPattern pattern, std::string_view decimalMark) {
     char buffer[64];
-    const auto format = pattern == NumberPattern::Scientific ? std::chars_format::scientific
-                                                             : std::chars_format::fixed;
+    std::size_t length = 0;
     // Fixed notation of a huge value would not fit the buffer; such a value
     // falls back to scientific rather than fail.
-    std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value, format, 2);
-    if (written.ec != std::errc{}) {
-        written =
-            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 2);
+    if (pattern == NumberPattern::Scientific ||
+        !WriteDecimal(value, Notation::Fixed, buffer, sizeof buffer, length)) {
+        WriteDecimal(value, Notation::Scientific, buffer, sizeof buffer, length);
     }
-    const char* end = written.ptr;
+    const char* end = buffer + length;
 
     std::string text;
     text.reserve(static_cast<std::size_t>(end - buffer) + decimalMark.size());

@@ -7,7 +7,7 @@
 // in pixels, design-time text, alignment, font and colours. Binding and focus
 // order are the window's business.
 
-#include "window/control_table.h"
+#include "layout/control_table.h"
 
 #include <QRect>
 

@@ -4,7 +4,7 @@
 
 #include "window/look.h"
 
-#include "window/control_table.h"
+#include "layout/control_table.h"
 
 #include <QApplication>
 #include <QFont>

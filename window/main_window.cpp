@@ -6,9 +6,10 @@
 
 #include "engine/calculate.h"
 #include "engine/modes.h"
+#include "layout/captions.h"
+#include "layout/control_table.h"
 #include "window/accessible.h"
 #include "window/control_factory.h"
-#include "window/control_table.h"
 #include "window/look.h"
 #include "window/text.h"
 #include "window/warning_box.h"
@@ -35,23 +36,6 @@ bool TakesFocus(ControlKind kind) {
     return kind == ControlKind::Option || kind == ControlKind::Combo ||
            kind == ControlKind::TextBox || kind == ControlKind::Button;
 }
-
-// Captions that the mode operations set, by control name.
-struct DynamicCaption {
-    std::string_view Name;
-    const std::string& (*Read)(const ViewState&);
-};
-
-constexpr DynamicCaption DynamicCaptions[]{
-    {"Frame4", [](const ViewState& v) -> const std::string& { return v.Frame4; }},
-    {"Label4", [](const ViewState& v) -> const std::string& { return v.Label4; }},
-    {"Label5", [](const ViewState& v) -> const std::string& { return v.Label5; }},
-    {"Option2_0", [](const ViewState& v) -> const std::string& { return v.Option2[0]; }},
-    {"Option2_1", [](const ViewState& v) -> const std::string& { return v.Option2[1]; }},
-    {"Label7", [](const ViewState& v) -> const std::string& { return v.Label7; }},
-    {"Frame6", [](const ViewState& v) -> const std::string& { return v.Frame6; }},
-    {"Label6", [](const ViewState& v) -> const std::string& { return v.Label6; }},
-};
 
 void SetCaption(QWidget* widget, const QString& caption) {
     if (auto* frame = qobject_cast<QGroupBox*>(widget))
@@ -128,17 +112,8 @@ void Form1::BuildControls() {
     text6->setFocusPolicy(Qt::NoFocus);
     text6->setReadOnly(true);
 
-    inputs = {
-        {ControlAs<QLineEdit>("Text1"), &DesignSheet::Text1},
-        {ControlAs<QLineEdit>("Text2"), &DesignSheet::Text2},
-        {ControlAs<QLineEdit>("Text3"), &DesignSheet::Text3},
-        {ControlAs<QLineEdit>("Text4"), &DesignSheet::Text4},
-        {ControlAs<QLineEdit>("Text5"), &DesignSheet::Text5},
-        {ControlAs<QLineEdit>("Text7"), &DesignSheet::Text7},
-        {ControlAs<QLineEdit>("Text8"), &DesignSheet::Text8},
-        {ControlAs<QLineEdit>("Text9"), &DesignSheet::Text9},
-        {ControlAs<QLineEdit>("Text10"), &DesignSheet::Text10},
-    };
+    for (const BoundText& bound : BoundTexts)
+        inputs.push_back({ControlAs<QLineEdit>(bound.Name), bound.Member});
 }
 
 void Form1::SetTabOrder() {
@@ -202,7 +177,7 @@ void Form1::PlaceInScreenCentre() {
 }
 
 void Form1::CollectInputs() {
-    for (const BoundText& input : inputs)
+    for (const BoundInput& input : inputs)
         sheet.*input.Member = input.Box->text().toStdString();
     sheet.Combo1 = combo1->currentText().toStdString();
     for (int i = 0; i < 2; ++i) {
@@ -212,7 +187,7 @@ void Form1::CollectInputs() {
 }
 
 void Form1::Redraw() {
-    for (const BoundText& input : inputs)
+    for (const BoundInput& input : inputs)
         SetTextIfChanged(input.Box, sheet.*input.Member);
 
     QStringList list;
@@ -234,8 +209,8 @@ void Form1::Redraw() {
     SetTextIfChanged(text6, sheet.Text6);
     label12->setText(QString::fromStdString(sheet.Label12));
 
-    for (const DynamicCaption& caption : DynamicCaptions)
-        SetCaption(Control(caption.Name), QString::fromStdString(caption.Read(sheet.View)));
+    for (std::string_view name : DynamicCaptionNames())
+        SetCaption(Control(name), Text(CaptionOf(sheet.View, name)));
 
     for (const RigidInput& input : RigidInputs)
         RedrawRigidInput(ControlAs<QLineEdit>(input.Name), sheet.View.*input.State);
@@ -283,38 +258,18 @@ void Form1::RedrawRigidInput(QLineEdit* box, const FieldState& state) {
 }
 
 void Form1::RedrawAccessibleNames() {
-    // Each input is named by the caption beside it (or its fixed spoken
-    // name) and described by its frame's caption and its unit.
     for (std::size_t i = 0; i < ControlTable.size(); ++i) {
         const ControlRow& row = ControlTable[i];
-        if (row.Buddy.empty() && row.SpokenName.empty())
+        if (!HasSpokenTexts(row))
             continue;
-        const QString name = Text(row.SpokenName.empty() ? CaptionOf(row.Buddy) : row.SpokenName);
-        QString description;
-        if (row.Container != FormName && row.Container != row.Buddy)
-            description = Text(CaptionOf(row.Container));
-        if (!row.Unit.empty()) {
-            // The unit is a label's caption where the mode sets it, else fixed.
-            const std::string_view unit = Control(row.Unit) ? CaptionOf(row.Unit) : row.Unit;
-            if (!description.isEmpty())
-                description += QStringLiteral(". ");
-            description += Text(UnitIntroduction) + Text(unit);
-        }
+        const SpokenTexts spoken = SpokenTextsOf(sheet.View, row);
+        const QString name = QString::fromStdString(spoken.Name);
+        const QString description = QString::fromStdString(spoken.Description);
         SetSpokenTexts(controls[i], name, description);
         // The combo's text field is what takes the focus and gets announced.
         if (auto* combo = qobject_cast<QComboBox*>(controls[i]))
             SetSpokenTexts(combo->lineEdit(), name, description);
     }
-}
-
-std::string_view Form1::CaptionOf(std::string_view name) const {
-    for (const DynamicCaption& caption : DynamicCaptions)
-        if (caption.Name == name)
-            return caption.Read(sheet.View);
-    for (const ControlRow& row : ControlTable)
-        if (row.Name == name)
-            return row.Text;
-    return {};
 }
 
 QWidget* Form1::Control(std::string_view name) const {

@@ -10,7 +10,7 @@
 // operation (a mode click, start-up, Calculate) runs on the sheet alone, and
 // the window then redraws every bound widget from the sheet. Nothing is ever
 // read back from a caption. The widgets themselves come from the layout table
-// (control_table.h); each one's objectName is its control name.
+// (layout/control_table.h); each one's objectName is its control name.
 
 #include "engine/design_sheet.h"
 
@@ -43,7 +43,7 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
-    struct BoundText {
+    struct BoundInput {
         QLineEdit* Box;
         std::string DesignSheet::*Member;
     };
@@ -64,7 +64,6 @@ private:
     void RedrawSelections();
     void RedrawRigidInput(QLineEdit* box, const FieldState& state);
     void RedrawAccessibleNames();
-    std::string_view CaptionOf(std::string_view name) const;
 
     QWidget* Control(std::string_view name) const;
     template <typename Widget>
@@ -76,7 +75,7 @@ private:
     WarningBox warningBox;
 
     std::vector<QWidget*> controls; // parallel to the layout table
-    std::vector<BoundText> inputs;
+    std::vector<BoundInput> inputs;
     QComboBox* combo1 = nullptr;
     QRadioButton* option1[2] = {};
     QRadioButton* option2[2] = {};

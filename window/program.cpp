@@ -4,9 +4,9 @@
 
 #include "window/program.h"
 
+#include "layout/release.h"
 #include "window/look.h"
 #include "window/main_window.h"
-#include "window/release.h"
 #include "window/text.h"
 
 #include <QApplication>

@@ -7,7 +7,7 @@
 // modes, the reliability combo's field, and the observation line.
 
 #include "form_fixture.h"
-#include "window/control_table.h"
+#include "layout/control_table.h"
 
 #include <QAccessible>
 #include <QGroupBox>

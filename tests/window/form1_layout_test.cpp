@@ -7,7 +7,7 @@
 // tab key in both pavement modes.
 
 #include "form_fixture.h"
-#include "window/control_table.h"
+#include "layout/control_table.h"
 #include "window/look.h"
 
 #include <QApplication>

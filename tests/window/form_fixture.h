@@ -8,8 +8,8 @@
 // them (choosing, typing, pressing); what a control shows; and the modal
 // warning box recorded and dismissed as a user would.
 
+#include "layout/control_table.h"
 #include "tests/worked_examples.h"
-#include "window/control_table.h"
 #include "window/main_window.h"
 #include "window/text.h"
 

@@ -9,7 +9,7 @@
 // caption is cut in any of the four modes.
 
 #include "form_fixture.h"
-#include "window/control_table.h"
+#include "layout/control_table.h"
 #include "window/look.h"
 
 #include <QGroupBox>

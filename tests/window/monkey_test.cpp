@@ -13,8 +13,8 @@
 #include "engine/calculate.h"
 #include "engine/numbers.h"
 #include "form_fixture.h"
+#include "layout/control_table.h"
 #include "monkey_inputs.h"
-#include "window/control_table.h"
 #include "window/look.h"
 #include "window/warning_box.h"
 

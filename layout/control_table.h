@@ -7,7 +7,7 @@
 // (a later sibling is drawn over an earlier one, so Text5 covers the edge of
 // Label4 it overlaps).
 
-#include "window/release.h"
+#include "layout/release.h"
 
 #include <array>
 #include <string_view>
