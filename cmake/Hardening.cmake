@@ -5,9 +5,10 @@
 # Hardening of every ELF binary built with GCC or Clang, as Debian builds its
 # own packages: position-independent executables, a stack protector, checked
 # C library calls and a read-only relocation table resolved at start-up.
-# Windows and MSVC builds get their own mitigations from their toolchain.
+# Windows and MSVC builds get their own mitigations from their toolchain;
+# WebAssembly has no ELF, no executable stack and no relocations to protect.
 
-if(WIN32 OR APPLE OR NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+if(WIN32 OR APPLE OR EMSCRIPTEN OR NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   return()
 endif()
 

@@ -60,8 +60,7 @@ SpokenTexts SpokenTextsOf(const ViewState& view, const ControlRow& row) {
         spoken.Description = CaptionOf(view, row.Container);
     if (!row.Unit.empty()) {
         // The unit is a label's caption where the mode sets it, else fixed.
-        const std::string_view unit =
-            FindControl(row.Unit) ? CaptionOf(view, row.Unit) : row.Unit;
+        const std::string_view unit = FindControl(row.Unit) ? CaptionOf(view, row.Unit) : row.Unit;
         if (!spoken.Description.empty())
             spoken.Description += ". ";
         spoken.Description += UnitIntroduction;

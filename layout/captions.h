@@ -23,10 +23,10 @@ struct BoundText {
 };
 
 inline constexpr BoundText BoundTexts[] = {
-    {"Text1", &DesignSheet::Text1}, {"Text2", &DesignSheet::Text2},
-    {"Text3", &DesignSheet::Text3}, {"Text4", &DesignSheet::Text4},
-    {"Text5", &DesignSheet::Text5}, {"Text7", &DesignSheet::Text7},
-    {"Text8", &DesignSheet::Text8}, {"Text9", &DesignSheet::Text9},
+    {"Text1", &DesignSheet::Text1},   {"Text2", &DesignSheet::Text2},
+    {"Text3", &DesignSheet::Text3},   {"Text4", &DesignSheet::Text4},
+    {"Text5", &DesignSheet::Text5},   {"Text7", &DesignSheet::Text7},
+    {"Text8", &DesignSheet::Text8},   {"Text9", &DesignSheet::Text9},
     {"Text10", &DesignSheet::Text10},
 };
 

@@ -9,15 +9,16 @@ import contextlib
 import shutil
 import tempfile
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
-
 CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
 
 
 def missing():
     """What is missing to run a browser here, or None."""
+    try:
+        import selenium  # noqa: F401
+    except ImportError:
+        return "python3-selenium is not installed"
     for path in (CHROMIUM, CHROMEDRIVER):
         if not shutil.which(path):
             return f"{path} is not installed"
@@ -29,6 +30,9 @@ def chromium(lang=None, width=1200, height=900, performance_log=False):
     """Headless Chromium in a profile of its own, quit on leaving. The
     background-networking switches keep it from calling home: this machine
     has no network beyond loopback, and the tests watch every request."""
+    from selenium import webdriver
+    from selenium.webdriver.chrome.service import Service
+
     profile = tempfile.mkdtemp(prefix="viandor-chromium-")
     options = webdriver.ChromeOptions()
     options.binary_location = CHROMIUM

@@ -1,0 +1,85 @@
+# SPDX-FileCopyrightText: 2026 The Viandor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""A refusal through the warning box: a modal dialog with its title, message
+and one button, the focus on the button, closed by Enter, Escape or the
+button; and Enter or Escape in a field presses no button."""
+
+import unittest
+
+import page
+from page import Keys
+from selenium.common.exceptions import ElementClickInterceptedException
+
+NO_RELIABILITY = "Debe seleccionar un valor de confiabilidad (R%) para el diseño."
+
+
+class WarningBox(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = page.opened()
+        cls.form = cls.browser.__enter__()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.__exit__(None, None, None)
+
+    def setUp(self):
+        self.form.open()
+
+    def refuse(self):
+        self.form.click("Command1")
+        self.assertEqual(self.form.warning_box(), ["Viandor Error", NO_RELIABILITY, "Aceptar"])
+
+    def test_the_box_is_an_alertdialog_named_by_its_title_and_described_by_its_message(self):
+        self.refuse()
+        dialog = self.form.js("const d = document.getElementById('warning-box');"
+                              "const text = (a) => document.getElementById(d.getAttribute(a)).textContent;"
+                              "return [d.getAttribute('role'), text('aria-labelledby'), text('aria-describedby'), d.matches(':modal')]")
+        self.assertEqual(dialog, ["alertdialog", "Viandor Error", NO_RELIABILITY, True])
+        self.assertEqual(self.form.js("return document.activeElement.id"), "warning-ok")
+
+    def test_enter_escape_and_the_button_close_it_and_the_focus_returns(self):
+        for close in ("Enter", "Escape", "click"):
+            with self.subTest(close):
+                self.form.open()
+                self.refuse()
+                if close == "click":
+                    self.form.driver.find_element(page.By.ID, "warning-ok").click()
+                else:
+                    self.form.press(getattr(Keys, close.upper()))
+                self.assertIsNone(self.form.warning_box())
+                self.assertEqual(self.form.focused(), "Command1")
+
+    def test_nothing_else_can_be_reached_while_it_is_open(self):
+        self.refuse()
+        for _ in range(3):
+            self.form.press(Keys.TAB)
+            self.assertFalse(self.form.js("return !!document.activeElement.closest('#Form1')"))
+        with self.assertRaises(ElementClickInterceptedException):
+            self.form.box("Command2").click()
+        self.assertIsNotNone(self.form.warning_box())
+
+    def test_enter_and_escape_in_a_field_press_no_button(self):
+        self.form.choose_reliability("95 %  Zr=-1.645")
+        self.form.type("Text2", "0.35")
+        for key in (Keys.ENTER, Keys.ESCAPE):
+            self.form.press(key)
+            self.assertIsNone(self.form.warning_box())
+            self.assertEqual(self.form.focused(), "Text2")
+        self.assertEqual(self.form.shown("Text6"), "")
+
+    def test_a_refusal_keeps_the_last_result_and_clears_the_observation(self):
+        example = next(e for e in page.test_data("manual") if e["observation"])
+        self.form.run_example(example)
+        self.form.type("Text2", "0.9")
+        self.form.click("Command1")
+        self.assertEqual(self.form.warning_box()[1], "Rango de la desviación estándar total (So): 0.2 - 0.6")
+        self.form.press(Keys.ENTER)
+        self.assertEqual(self.form.shown("Text6"), example["result"])
+        self.assertEqual(self.form.shown("Label12"), "")
+
+
+if __name__ == "__main__":
+    page.main()

@@ -1,0 +1,44 @@
+# SPDX-FileCopyrightText: 2026 The Viandor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""The manual's worked examples through the page, typed as a user types them
+and read from the page: the same figures as the desktop, with the decimal mark
+of the browser's language."""
+
+import unittest
+
+import page
+
+
+class WorkedExamples(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.examples = page.test_data("manual")
+
+    def test_every_example_shows_the_manuals_figures(self):
+        with page.opened() as form:
+            for example in self.examples:
+                with self.subTest(example["name"]):
+                    form.open()
+                    form.run_example(example)
+                    self.assertIsNone(form.warning_box())
+                    self.assertEqual(form.shown("Text6"), example["result"])
+                    self.assertEqual(form.shown("Label12"), example["observation"])
+
+    def test_a_comma_language_writes_results_with_a_comma_and_reads_fields_with_the_point(self):
+        example = next(e for e in self.examples if "." in e["result"])
+        for lang in ("es-CO", "es-ES", "de"):
+            with self.subTest(lang), page.opened(lang=lang) as form:
+                form.run_example(example)
+                self.assertEqual(form.shown("Text6"), example["result"].replace(".", ","))
+
+    def test_an_english_language_keeps_the_point(self):
+        example = self.examples[0]
+        with page.opened(lang="en-US") as form:
+            form.run_example(example)
+            self.assertEqual(form.shown("Text6"), example["result"])
+
+
+if __name__ == "__main__":
+    page.main()

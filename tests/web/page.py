@@ -1,0 +1,141 @@
+# SPDX-FileCopyrightText: 2026 The Viandor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""The browser tests' fixture: the web edition served by the CTest fixture
+(site-server), opened in a real browser, and driven as a user drives it, by
+control name. What the page is held to (the layout table, the manual's worked
+examples) comes from the sources the desktop uses, through test_data_json."""
+
+import contextlib
+import json
+import os
+import subprocess
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "browser"))
+import browser  # noqa: E402
+
+try:
+    from selenium.webdriver.common.by import By
+    from selenium.webdriver.common.keys import Keys
+except ImportError:  # main() says so and skips
+    By = Keys = None
+
+STATE = os.environ.get("VIANDOR_WEB_STATE", "")
+SKIP = 77  # CTest's SKIP_RETURN_CODE for these tests
+
+
+def site_url():
+    with open(os.path.join(STATE, "url")) as f:
+        return f.read().strip()
+
+
+def site_folder():
+    with open(os.path.join(STATE, "site")) as f:
+        return f.read().strip()
+
+
+def test_data(what):
+    """The layout table or the manual's examples, as the desktop's sources hold them."""
+    out = subprocess.run(os.environ["VIANDOR_TEST_DATA"].split() + [what],
+                         check=True, capture_output=True, text=True).stdout
+    return json.loads(out)
+
+
+class Page:
+    """Form1 in the browser."""
+
+    def __init__(self, driver):
+        self.driver = driver
+
+    def open(self, url=None):
+        self.driver.get(url or site_url())
+        self.wait_for(lambda: self.js("return document.documentElement.dataset.ready === 'true'"),
+                      "the page to start")
+        return self
+
+    def wait_for(self, condition, what, timeout=20):
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            if condition():
+                return
+            time.sleep(0.05)
+        raise AssertionError(f"timed out waiting for {what}")
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def box(self, name):
+        return self.driver.find_element(By.ID, name)
+
+    def focus_element(self, name):
+        """What takes the focus for a control: the box itself, or the radio
+        or text field inside it."""
+        return self.js("const e = document.getElementById(arguments[0]);"
+                       "return e.matches('input, button') ? e : e.querySelector('input');", name)
+
+    def focused(self):
+        """The name of the control that has the focus, or the id of what has it."""
+        return self.js("const e = document.activeElement;"
+                       "const c = e && e.closest('.control'); return c ? c.id : (e && e.id);")
+
+    def click(self, name):
+        self.focus_element(name).click()
+
+    def type(self, name, text):
+        field = self.focus_element(name)
+        field.click()
+        field.send_keys(Keys.CONTROL, "a", Keys.NULL, Keys.DELETE, text)
+
+    def press(self, *keys):
+        self.driver.switch_to.active_element.send_keys(*keys)
+
+    def choose_reliability(self, label):
+        """Opens the list with its arrow and clicks the entry with that exact text."""
+        self.box("Combo1").find_element(By.CLASS_NAME, "arrow").click()
+        for item in self.box("Combo1").find_elements(By.CSS_SELECTOR, "[role=option]"):
+            if self.js("return arguments[0].textContent", item) == label:
+                item.click()
+                return
+        raise AssertionError(f"no entry {label!r} in the reliability list")
+
+    def shown(self, name):
+        """The text a control shows: a field's value, a caption's text."""
+        return self.js("const e = document.getElementById(arguments[0]);"
+                       "if (e.matches('input')) return e.value;"
+                       "if (e.matches('.combo')) return e.querySelector('input').value;"
+                       "const c = e.querySelector(':scope > .legend, :scope > span'); return (c || e).textContent;", name)
+
+    def warning_box(self):
+        """The open warning box as (title, message, button), or None."""
+        return self.js("const d = document.getElementById('warning-box'); if (!d.open) return null;"
+                       "return [document.getElementById('warning-title').textContent,"
+                       "document.getElementById('warning-message').textContent,"
+                       "document.getElementById('warning-ok').textContent];")
+
+    def run_example(self, example):
+        for option in example["options"]:
+            self.click(option)
+        self.choose_reliability(example["reliability"])
+        for name, text in example["texts"].items():
+            self.type(name, text)
+        self.click("Command1")
+
+
+@contextlib.contextmanager
+def opened(lang=None, width=1200, height=900, performance_log=False, url=None):
+    with browser.chromium(lang=lang, width=width, height=height,
+                          performance_log=performance_log) as driver:
+        yield Page(driver).open(url)
+
+
+def main():
+    """Runs the calling test module, or skips it where there is no browser."""
+    why = browser.missing()
+    if why:
+        print(f"skipped: {why}")
+        sys.exit(SKIP)
+    unittest.main(module="__main__", verbosity=2)

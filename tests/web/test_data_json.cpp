@@ -1,0 +1,102 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the browser tests hold the page to, as JSON, from the sources the
+// desktop window and its tests use:
+//   layout   the layout table (twips) and the form;
+//   manual   the manual's worked examples, read by the same code that holds
+//            the manual to the engine: which option of each group to click,
+//            the text of each input control, and the result and observation
+//            the manual promises.
+
+#include "layout/captions.h"
+#include "manual_examples.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+std::string Quoted(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string Layout() {
+    using namespace viandor;
+    std::string json = "{\"name\": " + Quoted(std::string(FormName)) +
+                       ", \"width\": " + std::to_string(FormWidth) +
+                       ", \"height\": " + std::to_string(FormHeight) +
+                       ", \"twipsPerPixel\": " + std::to_string(TwipsPerPixel) + ", \"controls\": [";
+    for (const ControlRow& row : ControlTable) {
+        json += row.Name == ControlTable.front().Name ? "\n" : ",\n";
+        json += "{\"name\": " + Quoted(std::string(row.Name)) +
+                ", \"container\": " + Quoted(std::string(row.Container)) +
+                ", \"left\": " + std::to_string(row.Left) + ", \"top\": " + std::to_string(row.Top) +
+                ", \"width\": " + std::to_string(row.Width) +
+                ", \"height\": " + std::to_string(row.Height) +
+                ", \"tabIndex\": " + std::to_string(row.TabIndex) +
+                ", \"pointSize\": " + std::to_string(row.PointSize) +
+                ", \"bold\": " + (row.Bold ? "true" : "false") + "}";
+    }
+    return json + "\n]}\n";
+}
+
+int PrintManual() {
+    using namespace viandor;
+    const std::vector<testing::ManualExample> examples = testing::Examples(testing::ReadManual());
+    std::string json = "[";
+    for (const testing::ManualExample& example : examples) {
+        if (!example.Problems.empty()) {
+            std::fprintf(stderr, "%s: %s\n", example.Name.c_str(), example.Problems.front().c_str());
+            return 1;
+        }
+        const DesignSheet& sheet = example.Sheet;
+        json += json.size() > 1 ? ",\n" : "\n";
+        json += "{\"name\": " + Quoted(example.Name);
+        json += ", \"options\": [\"" + std::string(sheet.Option1[0] ? "Option1_0" : "Option1_1") +
+                "\", \"" + (sheet.Option2[0] ? "Option2_0" : "Option2_1") + "\"]";
+        json += ", \"reliability\": " + Quoted(sheet.Combo1);
+        json += ", \"texts\": {";
+        bool first = true;
+        for (const BoundText& bound : BoundTexts) {
+            if ((sheet.*bound.Member).empty())
+                continue;
+            json += (first ? "" : ", ") + Quoted(std::string(bound.Name)) + ": " +
+                    Quoted(sheet.*bound.Member);
+            first = false;
+        }
+        json += "}, \"result\": " + Quoted(example.Result);
+        json += ", \"observation\": " + Quoted(example.Observation) + "}";
+    }
+    json += "\n]\n";
+    std::fputs(json.c_str(), stdout);
+    return examples.empty() ? 1 : 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::string what = argc > 1 ? argv[1] : "";
+    if (what == "manual")
+        return PrintManual();
+    if (what == "layout") {
+        std::fputs(Layout().c_str(), stdout);
+        return 0;
+    }
+    std::fputs("usage: test_data_json layout|manual\n", stderr);
+    return 2;
+}

@@ -1,0 +1,162 @@
+# SPDX-FileCopyrightText: 2026 The Viandor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""The page is the desktop window: every control at its table place with its
+font, the four modes' captions and enabled inputs, the Tab order, the result
+box, "Salir", and the whole window scaled down on a narrow screen."""
+
+import unittest
+
+import page
+from page import Keys
+
+RIGID_INPUTS = ["Text1", "Text8", "Text9", "Text10"]
+
+# (pavement, analysis) -> captions the mode shows.
+MODES = {
+    ("Option1_0", "Option2_0"): {"Option2_0": "Calcular SN", "Label7": "W18 =", "Label6": "SN =",
+                                 "Frame6": "Número Estructural", "Frame4": "Módulo resiliente de la subrasante",
+                                 "Label4": "Mr", "Label5": "psi"},
+    ("Option1_0", "Option2_1"): {"Option2_0": "Calcular SN", "Label7": "SN =", "Label6": "W18 =",
+                                 "Frame6": "Ejes de 18 kips"},
+    ("Option1_1", "Option2_0"): {"Option2_0": "Calcular D", "Label7": "W18 =", "Label6": "D =",
+                                 "Frame6": "Espesor de losa (plg)", "Label4": "k", "Label5": "pci"},
+    ("Option1_1", "Option2_1"): {"Option2_0": "Calcular D", "Label7": "D =", "Label6": "W18 =",
+                                 "Frame6": "Ejes de 18 kips"},
+}
+
+FLEXIBLE_TAB_ORDER = ["Option1_0", "Combo1", "Text2", "Text3", "Text4", "Text5",
+                      "Option2_0", "Text7", "Command1", "Command2"]
+
+
+class Window(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.layout = page.test_data("layout")
+        cls.browser = page.opened()
+        cls.form = cls.browser.__enter__()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.__exit__(None, None, None)
+
+    def setUp(self):
+        self.form.open()
+
+    def tab_order(self, stops):
+        """The controls the Tab key visits from the focus, `stops` times."""
+        visited = []
+        for _ in range(stops):
+            self.form.press(Keys.TAB)
+            visited.append(self.form.focused())
+        return visited
+
+    def test_start_up_focus_title_and_state(self):
+        self.assertEqual(self.form.driver.title, "Viandor")
+        self.assertEqual(self.form.focused(), "Option1_0")
+        self.assertEqual(self.form.shown("Combo1"), "Reliability (R)")
+        for name, caption in MODES[("Option1_0", "Option2_0")].items():
+            self.assertEqual(self.form.shown(name), caption, name)
+
+    def test_every_control_sits_at_its_table_place_with_its_font(self):
+        twips = self.layout["twipsPerPixel"]
+        rows = {row["name"]: row for row in self.layout["controls"]}
+        form = self.form.box(self.layout["name"]).rect
+        self.assertEqual((form["width"], form["height"]),
+                         (self.layout["width"] / twips, self.layout["height"] / twips))
+
+        def origin(row):  # the control's place inside the form, in twips
+            if row["container"] == self.layout["name"]:
+                return row["left"], row["top"]
+            x, y = origin(rows[row["container"]])
+            return x + row["left"], y + row["top"]
+
+        for row in self.layout["controls"]:
+            with self.subTest(row["name"]):
+                box = self.form.js("const r = arguments[0].getBoundingClientRect(), f = arguments[1].getBoundingClientRect();"
+                                   "const s = getComputedStyle(arguments[0]);"
+                                   "return [r.left - f.left, r.top - f.top, r.width, r.height, s.fontSize, s.fontWeight];",
+                                   self.form.box(row["name"]), self.form.box(self.layout["name"]))
+                x, y = origin(row)
+                self.assertEqual(box[:4], [x / twips, y / twips, row["width"] / twips, row["height"] / twips])
+                self.assertAlmostEqual(float(box[4].removesuffix("px")), row["pointSize"] * 96 / 72, places=2)
+                self.assertEqual(box[5], "700" if row["bold"] else "400")
+
+    def test_every_caption_fits_its_control(self):
+        clipped = self.form.js("return [...document.querySelectorAll('#Form1 .label, #Form1 .option span, #Form1 .button')]"
+                               ".filter(e => e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1)"
+                               ".map(e => e.closest('.control').id);")
+        self.assertEqual(clipped, [])
+
+    def test_the_four_modes_captions_enabled_inputs_and_tab_stops(self):
+        for (pavement, analysis), captions in MODES.items():
+            with self.subTest(pavement=pavement, analysis=analysis):
+                self.form.click(pavement)
+                self.form.click(analysis)
+                for name, caption in captions.items():
+                    self.assertEqual(self.form.shown(name), caption, name)
+                rigid = pavement == "Option1_1"
+                for name in RIGID_INPUTS:
+                    field = self.form.focus_element(name)
+                    self.assertEqual(field.is_enabled(), rigid, name)
+                    self.assertEqual(self.form.js("return arguments[0].tabIndex >= 0", field), rigid, name)
+                    face = self.form.js("return arguments[0].classList.contains('button-face')", field)
+                    self.assertEqual(face, not rigid, name)
+
+    def test_tab_order_in_flexible_and_rigid_mode(self):
+        # From the first stop to the last, then out of the window (to the
+        # page's links and the browser's own controls).
+        self.assertEqual(self.tab_order(10), FLEXIBLE_TAB_ORDER[1:] + [""])
+        self.form.click("Option1_1")
+        rigid = ["Option1_1"] + FLEXIBLE_TAB_ORDER[1:6] + RIGID_INPUTS + FLEXIBLE_TAB_ORDER[6:]
+        self.assertEqual(self.tab_order(len(rigid)), rigid[1:] + [""])
+
+    def test_the_result_box_is_read_only_and_takes_no_focus(self):
+        result = self.form.focus_element("Text6")
+        result.click()
+        self.assertNotEqual(self.form.focused(), "Text6")
+        self.assertTrue(self.form.js("return arguments[0].readOnly", result))
+        style = self.form.js("const s = getComputedStyle(arguments[0]); return [s.color, s.fontWeight, s.textAlign]", result)
+        self.assertEqual(style, ["rgb(255, 0, 0)", "700", "right"])
+
+    def test_typed_texts_stay_when_the_mode_changes(self):
+        self.form.click("Option1_1")
+        self.form.type("Text1", "5000000")
+        self.form.click("Option1_0")
+        self.assertEqual(self.form.shown("Text1"), "5000000")
+        self.assertFalse(self.form.focus_element("Text1").is_enabled())
+
+    def test_salir_returns_the_page_to_its_start_up_state(self):
+        self.form.click("Option1_1")
+        self.form.click("Option2_1")
+        self.form.choose_reliability("90 %  Zr=-1.282")
+        for name in ["Text1", "Text2", "Text7"]:
+            self.form.type(name, "1")
+        self.form.click("Command2")
+        fresh = page.Page(self.form.driver)
+        state = lambda f: [f.shown(c["name"]) for c in self.layout["controls"]] + [
+            f.focus_element(n).is_selected() for n in ["Option1_0", "Option1_1", "Option2_0", "Option2_1"]] + [
+            f.focus_element(n).is_enabled() for n in RIGID_INPUTS] + [f.focused()]
+        after_salir = state(self.form)
+        fresh.open()
+        self.assertEqual(after_salir, state(fresh))
+
+    def test_a_narrow_screen_scales_the_whole_window_without_reflowing_it(self):
+        with page.opened(width=360, height=740) as phone:
+            scale = phone.js("return document.getElementById('Form1').getBoundingClientRect().width") / (
+                self.layout["width"] / self.layout["twipsPerPixel"])
+            self.assertLess(scale, 1)
+            width = phone.js("return document.documentElement.scrollWidth")
+            self.assertLessEqual(width, phone.js("return document.documentElement.clientWidth"))
+            for name in ["Command2", "Text6", "Label12"]:
+                desktop = self.form.js("const r = arguments[0].getBoundingClientRect(), f = document.getElementById('Form1').getBoundingClientRect();"
+                                       "return [r.left - f.left, r.top - f.top]", self.form.box(name))
+                small = phone.js("const r = arguments[0].getBoundingClientRect(), f = document.getElementById('Form1').getBoundingClientRect();"
+                                 "return [r.left - f.left, r.top - f.top]", phone.box(name))
+                for big, little in zip(desktop, small):
+                    self.assertAlmostEqual(little, big * scale, delta=0.5)
+
+
+if __name__ == "__main__":
+    page.main()

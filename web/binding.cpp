@@ -1,0 +1,220 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The web page's hold on the engine: one design sheet with the operations the
+// window's events run, what the sheet shows in every control, and the layout
+// table the page builds its controls from. The page keeps no state of its
+// own beyond what its controls show.
+
+#include "engine/calculate.h"
+#include "engine/design_sheet.h"
+#include "engine/modes.h"
+#include "layout/announcement.h"
+#include "layout/captions.h"
+#include "layout/control_table.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <optional>
+#include <string>
+
+namespace viandor {
+namespace {
+
+using emscripten::val;
+
+val Strings(const std::vector<std::string>& items) {
+    val list = val::array();
+    for (const std::string& item : items)
+        list.call<void>("push", item);
+    return list;
+}
+
+val Pair(const std::array<bool, 2>& group) {
+    val pair = val::array();
+    pair.call<void>("push", group[0]);
+    pair.call<void>("push", group[1]);
+    return pair;
+}
+
+const char* KindName(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::Label: return "label";
+    case ControlKind::Frame: return "frame";
+    case ControlKind::Option: return "option";
+    case ControlKind::Combo: return "combo";
+    case ControlKind::TextBox: return "text";
+    case ControlKind::Button: return "button";
+    }
+    return "";
+}
+
+const char* AlignName(TextAlign align) {
+    switch (align) {
+    case TextAlign::Left: return "left";
+    case TextAlign::Center: return "center";
+    case TextAlign::Right: return "right";
+    }
+    return "";
+}
+
+const char* LookName(ControlLook look) {
+    switch (look) {
+    case ControlLook::System: return "system";
+    case ControlLook::Banner: return "banner";
+    case ControlLook::Credit: return "credit";
+    case ControlLook::Result: return "result";
+    case ControlLook::Observation: return "observation";
+    }
+    return "";
+}
+
+std::string Str(std::string_view text) { return std::string(text); }
+
+// The fixed layout, in twips as the table has it, and the form around it.
+val Layout() {
+    val controls = val::array();
+    for (const ControlRow& row : ControlTable) {
+        val c = val::object();
+        c.set("name", Str(row.Name));
+        c.set("kind", KindName(row.Kind));
+        c.set("container", Str(row.Container));
+        c.set("left", row.Left);
+        c.set("top", row.Top);
+        c.set("width", row.Width);
+        c.set("height", row.Height);
+        c.set("tabIndex", row.TabIndex);
+        c.set("text", Str(row.Text));
+        c.set("align", AlignName(row.Align));
+        c.set("pointSize", row.PointSize);
+        c.set("bold", row.Bold);
+        c.set("look", LookName(row.Look));
+        controls.call<void>("push", c);
+    }
+    val form = val::object();
+    form.set("name", Str(FormName));
+    form.set("caption", Str(FormCaption));
+    form.set("width", FormWidth);
+    form.set("height", FormHeight);
+    form.set("twipsPerPixel", TwipsPerPixel);
+    form.set("pointSize", DefaultPointSize);
+    form.set("controls", controls);
+    return form;
+}
+
+// The input text boxes the page copies into the sheet before an operation.
+val InputNames() {
+    val names = val::array();
+    for (const BoundText& bound : BoundTexts)
+        names.call<void>("push", Str(bound.Name));
+    return names;
+}
+
+class Sheet {
+public:
+    void SetDecimalMark(const std::string& mark) { sheet.DecimalMark = mark; }
+
+    // The controls' texts and selections, as the window copies them in
+    // before every operation.
+    void Collect(const val& inputs) {
+        for (const BoundText& bound : BoundTexts)
+            sheet.*bound.Member = inputs[Str(bound.Name)].as<std::string>();
+        sheet.Combo1 = inputs["Combo1"].as<std::string>();
+        for (int i = 0; i < 2; ++i) {
+            sheet.Option1[i] = inputs["Option1"][i].as<bool>();
+            sheet.Option2[i] = inputs["Option2"][i].as<bool>();
+        }
+    }
+
+    void StartUp() { viandor::StartUp(sheet); }
+    void PavementTypeClick() { viandor::PavementTypeClick(sheet); }
+    void AnalysisTypeClick() { viandor::AnalysisTypeClick(sheet); }
+
+    // Runs "Calcular". The page cannot wait inside the command for its box
+    // to close; a refusal is the command's last act, so the box is returned
+    // and shown once the command has ended. Null when nothing was refused.
+    val Calculate() {
+        std::optional<std::pair<std::string, std::string>> refusal;
+        viandor::Calculate(sheet, [&refusal](std::string_view text, std::string_view title) {
+            refusal.emplace(text, title);
+        });
+        if (!refusal)
+            return val::null();
+        val box = val::object();
+        box.set("text", refusal->first);
+        box.set("title", refusal->second);
+        return box;
+    }
+
+    // What a screen reader says after a calculation that shows a result.
+    std::string Announcement() const { return ResultAnnouncement(sheet); }
+
+    // Everything the controls show, by control name.
+    val View() const {
+        val texts = val::object();
+        for (const BoundText& bound : BoundTexts)
+            texts.set(Str(bound.Name), sheet.*bound.Member);
+        texts.set("Text6", sheet.Text6);
+        texts.set("Label12", sheet.Label12);
+        texts.set("Combo1", sheet.Combo1);
+
+        val captions = val::object();
+        for (std::string_view name : DynamicCaptionNames())
+            captions.set(Str(name), Str(CaptionOf(sheet.View, name)));
+
+        val fields = val::object();
+        for (const RigidInput& input : RigidInputs) {
+            const FieldState& state = sheet.View.*input.State;
+            val field = val::object();
+            field.set("enabled", state.Enabled);
+            field.set("tabStop", state.TabStop);
+            field.set("buttonFace", state.BackColor == SystemColor::ButtonFace);
+            fields.set(Str(input.Name), field);
+        }
+
+        val spoken = val::object();
+        for (const ControlRow& row : ControlTable) {
+            if (!HasSpokenTexts(row))
+                continue;
+            const SpokenTexts texts = SpokenTextsOf(sheet.View, row);
+            val entry = val::object();
+            entry.set("name", texts.Name);
+            entry.set("description", texts.Description);
+            spoken.set(Str(row.Name), entry);
+        }
+
+        val view = val::object();
+        view.set("texts", texts);
+        view.set("captions", captions);
+        view.set("fields", fields);
+        view.set("spoken", spoken);
+        view.set("list", Strings(sheet.View.Combo1));
+        view.set("Option1", Pair(sheet.Option1));
+        view.set("Option2", Pair(sheet.Option2));
+        return view;
+    }
+
+private:
+    DesignSheet sheet;
+};
+
+} // namespace
+} // namespace viandor
+
+EMSCRIPTEN_BINDINGS(viandor) {
+    using namespace viandor;
+    emscripten::function("layout", &Layout);
+    emscripten::function("inputNames", &InputNames);
+    emscripten::class_<Sheet>("Sheet")
+        .constructor<>()
+        .function("setDecimalMark", &Sheet::SetDecimalMark)
+        .function("collect", &Sheet::Collect)
+        .function("startUp", &Sheet::StartUp)
+        .function("pavementTypeClick", &Sheet::PavementTypeClick)
+        .function("analysisTypeClick", &Sheet::AnalysisTypeClick)
+        .function("calculate", &Sheet::Calculate)
+        .function("announcement", &Sheet::Announcement)
+        .function("view", &Sheet::View);
+}

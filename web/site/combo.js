@@ -1,0 +1,120 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// An editable drop-down list, as the desktop's: a text field the user may
+// type into, and a list whose entries keep every blank (an HTML <select> or
+// <datalist> would collapse the double blank of "95 %  Zr=-1.645", and the
+// engine would then refuse the label). Choosing an entry makes it the text;
+// the arrow keys step through the entries as on the desktop.
+
+let lists = 0;
+
+export function makeCombo(row) {
+  const box = document.createElement("div");
+  box.classList.add("combo");
+  const input = document.createElement("input");
+  input.type = "text";
+  input.autocomplete = "off";
+  input.spellcheck = false;
+  input.setAttribute("role", "combobox");
+  input.setAttribute("aria-autocomplete", "none");
+  input.setAttribute("aria-expanded", "false");
+  const arrow = document.createElement("span");
+  arrow.className = "arrow";
+  arrow.setAttribute("aria-hidden", "true");
+  const list = document.createElement("ul");
+  list.id = `${row.name}-list-${++lists}`;
+  list.setAttribute("role", "listbox");
+  list.hidden = true;
+  input.setAttribute("aria-controls", list.id);
+  box.append(input, arrow, list);
+
+  let entries = [];
+  let active = -1;
+
+  const isOpen = () => !list.hidden;
+  const markActive = (index) => {
+    active = index;
+    for (const [i, item] of [...list.children].entries()) item.setAttribute("aria-selected", String(i === index));
+    if (index >= 0) {
+      input.setAttribute("aria-activedescendant", list.children[index].id);
+      list.children[index].scrollIntoView({ block: "nearest" });
+    } else {
+      input.removeAttribute("aria-activedescendant");
+    }
+  };
+  const open = () => {
+    list.hidden = false;
+    input.setAttribute("aria-expanded", "true");
+    markActive(entries.indexOf(input.value));
+  };
+  const close = () => {
+    list.hidden = true;
+    input.setAttribute("aria-expanded", "false");
+    input.removeAttribute("aria-activedescendant");
+  };
+  const choose = (index) => {
+    if (index < 0 || index >= entries.length) return;
+    input.value = entries[index];
+    if (isOpen()) markActive(index);
+    input.select();
+  };
+
+  arrow.addEventListener("mousedown", (event) => {
+    event.preventDefault(); // the text field keeps the focus
+    input.focus();
+    if (isOpen()) close();
+    else open();
+  });
+  list.addEventListener("mousedown", (event) => event.preventDefault());
+  list.addEventListener("click", (event) => {
+    const item = event.target.closest("[role=option]");
+    if (!item) return;
+    choose([...list.children].indexOf(item));
+    close();
+  });
+  input.addEventListener("blur", close);
+  input.addEventListener("keydown", (event) => {
+    const current = isOpen() ? active : entries.indexOf(input.value);
+    if ((event.key === "ArrowDown" && event.altKey) || event.key === "F4") {
+      if (isOpen()) close();
+      else open();
+    } else if (event.key === "ArrowDown") {
+      choose(current < 0 ? 0 : Math.min(current + 1, entries.length - 1));
+    } else if (event.key === "ArrowUp") {
+      choose(current < 0 ? 0 : Math.max(current - 1, 0));
+    } else if ((event.key === "Enter" || event.key === "Escape") && isOpen()) {
+      if (event.key === "Enter") choose(active);
+      close();
+    } else {
+      return;
+    }
+    event.preventDefault();
+  });
+
+  return {
+    element: box,
+    focus: input,
+    // The entries the list holds, and the text of the field.
+    setList(labels) {
+      if (labels.length === entries.length && labels.every((label, i) => label === entries[i])) return;
+      entries = [...labels];
+      list.replaceChildren(
+        ...entries.map((label, i) => {
+          const item = document.createElement("li");
+          item.id = `${list.id}-${i}`;
+          item.setAttribute("role", "option");
+          item.setAttribute("aria-selected", "false");
+          item.textContent = label;
+          return item;
+        }),
+      );
+    },
+    setText(text) {
+      if (input.value !== text) input.value = text;
+    },
+    text: () => input.value,
+    close,
+  };
+}

@@ -1,0 +1,134 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Form1 as a web page. Like the desktop window it owns one design sheet (in
+// the engine) and runs every event the same way: copy what the controls show
+// into the sheet, run the operation there, redraw every control from the
+// sheet. No figure, caption or rule lives here.
+
+import createEngine from "./viandor-engine.js";
+import { buildControls } from "./controls.js";
+import { fitToWidth } from "./layout-scale.js";
+import { showWarningBox } from "./warning-box.js";
+
+const engine = await createEngine();
+const layout = engine.layout();
+const form = document.getElementById(layout.name);
+const controls = buildControls(form, layout);
+const control = (name) => controls.get(name);
+const inputNames = engine.inputNames();
+const group = (name) => [0, 1].map((i) => control(`${name}_${i}`).focus);
+const announcement = document.getElementById("announcement");
+
+// Results carry the decimal mark of the browser's language.
+function decimalMark() {
+  const part = new Intl.NumberFormat(navigator.language).formatToParts(1.5).find((p) => p.type === "decimal");
+  return part ? part.value : ".";
+}
+
+let sheet = null;
+
+function collect() {
+  const inputs = { Combo1: control("Combo1").text(), Option1: group("Option1").map((o) => o.checked), Option2: group("Option2").map((o) => o.checked) };
+  for (const name of inputNames) inputs[name] = control(name).focus.value;
+  sheet.collect(inputs);
+}
+
+function setCaption(name, text) {
+  const { caption } = control(name);
+  if (caption.textContent !== text) caption.textContent = text;
+}
+
+function redraw() {
+  const view = sheet.view();
+  for (const [name, text] of Object.entries(view.texts)) {
+    const { row, focus, caption } = control(name);
+    if (row.kind === "combo") control(name).setText(text);
+    else if (focus) { if (focus.value !== text) focus.value = text; }
+    else if (caption.textContent !== text) caption.textContent = text;
+  }
+  control("Combo1").setList(view.list);
+  for (const [name, text] of Object.entries(view.captions)) setCaption(name, text);
+  for (const [name, field] of Object.entries(view.fields)) {
+    const { row, focus } = control(name);
+    focus.disabled = !field.enabled;
+    focus.tabIndex = field.tabStop ? row.tabIndex : -1;
+    focus.classList.toggle("button-face", field.buttonFace);
+  }
+  for (const name of ["Option1", "Option2"]) group(name).forEach((option, i) => { option.checked = view[name][i]; });
+  for (const [name, spoken] of Object.entries(view.spoken)) {
+    const { focus } = control(name);
+    if (focus.getAttribute("aria-label") !== spoken.name) focus.setAttribute("aria-label", spoken.name);
+    if (spoken.description) focus.setAttribute("aria-description", spoken.description);
+    else focus.removeAttribute("aria-description");
+  }
+}
+
+function run(operation) {
+  collect();
+  const outcome = operation();
+  redraw();
+  return outcome;
+}
+
+// A polite live region repeats only what changed: empty it first, so that
+// the same result calculated twice is said twice.
+function announce(text) {
+  announcement.textContent = "";
+  if (text) setTimeout(() => { announcement.textContent = text; }, 50);
+}
+
+async function calculate() {
+  const refusal = run(() => sheet.calculate());
+  if (refusal) {
+    announce("");
+    await showWarningBox(refusal.text, refusal.title);
+  } else {
+    announce(sheet.announcement());
+  }
+}
+
+// Start-up on a fresh sheet, as when the window loads: nothing is copied in
+// from the controls, which then show the sheet's initial state.
+function startUp() {
+  if (sheet) sheet.delete();
+  sheet = new engine.Sheet();
+  sheet.setDecimalMark(decimalMark());
+  sheet.startUp();
+  redraw();
+  control("Combo1").close();
+  announce("");
+  control("Option1_0").focus.focus();
+}
+
+// "Salir" closes an installed app's window; a browser tab may not be closed
+// by its page, so there the window starts afresh, as a new start would.
+function exit() {
+  if (matchMedia("(display-mode: standalone)").matches || matchMedia("(display-mode: minimal-ui)").matches) window.close();
+  startUp();
+}
+
+for (const name of ["Option1", "Option2"]) {
+  const click = name === "Option1" ? () => sheet.pavementTypeClick() : () => sheet.analysisTypeClick();
+  for (const option of group(name)) option.addEventListener("change", () => { if (option.checked) run(click); });
+}
+control("Command1").focus.addEventListener("click", calculate);
+control("Command2").focus.addEventListener("click", exit);
+document.getElementById("window-close").addEventListener("click", exit);
+// The result box can be neither edited nor focused.
+const result = control("Text6").focus;
+result.readOnly = true;
+result.tabIndex = -1;
+result.addEventListener("mousedown", (event) => event.preventDefault());
+
+document.getElementById("window-title").textContent = layout.caption;
+document.title = layout.caption;
+form.setAttribute("aria-label", layout.caption);
+document.getElementById("loading").remove();
+document.getElementById("window").hidden = false;
+fitToWidth(document.getElementById("desktop"));
+startUp();
+document.documentElement.dataset.ready = "true";
+
+if ("serviceWorker" in navigator) navigator.serviceWorker.register("service-worker.js");
