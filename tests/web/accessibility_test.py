@@ -1,0 +1,114 @@
+# SPDX-FileCopyrightText: 2026 The Viandor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""The page as a screen reader meets it, read from Chromium's accessibility
+tree: every control's role, name and description (those the desktop window
+gives), the warning box as an alert dialog, and the result announced through
+a polite live region after "Calcular"."""
+
+import unittest
+
+import page
+
+FRAME2 = "Confiabilidad (R) y Desviación estándar (So)"
+FRAME7 = "Información adicional para pavimentos rígidos"
+SERVICEABILITY = "Serviciabilidad inicial y final"
+
+# (control, role, name, description), as the desktop window names them.
+COMMON = [
+    ("Combo1", "combobox", "Confiabilidad (R)", FRAME2),
+    ("Text2", "textbox", "So", FRAME2),
+    ("Text3", "textbox", "PSI inicial", SERVICEABILITY),
+    ("Text4", "textbox", "PSI final", SERVICEABILITY),
+    ("Text7", "textbox", "W18 =", "Tipo de Análisis"),
+    ("Option1_0", "radio", "Pavimento flexible", ""),
+    ("Option1_1", "radio", "Pavimento rígido", ""),
+    ("Option2_1", "radio", "Calcular W18", ""),
+    ("Command1", "button", "Calcular", ""),
+    ("Command2", "button", "Salir", ""),
+    ("Text1", "textbox", "Módulo de elasticidad del concreto - Ec (psi)", FRAME7 + ". Unidad: psi"),
+    ("Text8", "textbox", "Módulo de rotura del concreto - Sc (psi)", FRAME7 + ". Unidad: psi"),
+    ("Text9", "textbox", "Coeficiente de transmisión de carga - (J)", FRAME7),
+    ("Text10", "textbox", "Coeficiente de drenaje - (Cd)", FRAME7),
+]
+BY_PAVEMENT = {
+    "Option1_0": [
+        ("Text5", "textbox", "Mr", "Módulo resiliente de la subrasante. Unidad: psi"),
+        ("Option2_0", "radio", "Calcular SN", ""),
+        ("Text6", "textbox", "SN =", "Número Estructural"),
+    ],
+    "Option1_1": [
+        ("Text5", "textbox", "k", "Módulo de reacción de la subrasante. Unidad: pci"),
+        ("Option2_0", "radio", "Calcular D", ""),
+        ("Text6", "textbox", "D =", "Espesor de losa (plg)"),
+    ],
+}
+
+
+class ScreenReader(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = page.opened()
+        cls.form = cls.browser.__enter__()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.__exit__(None, None, None)
+
+    def setUp(self):
+        self.form.open()
+
+    def node(self, selector):
+        """The accessibility node of the element `selector` picks."""
+        cdp = self.form.driver.execute_cdp_cmd
+        root = cdp("DOM.getDocument", {"depth": 0})["root"]["nodeId"]
+        found = cdp("DOM.querySelector", {"nodeId": root, "selector": selector})["nodeId"]
+        self.assertNotEqual(found, 0, selector)
+        node = cdp("Accessibility.getPartialAXTree", {"nodeId": found, "fetchRelatives": False})["nodes"][0]
+        value = lambda key: node.get(key, {}).get("value", "")
+        properties = {p["name"]: p["value"].get("value") for p in node.get("properties", [])}
+        return value("role"), value("name"), value("description"), properties
+
+    def control_node(self, name):
+        return self.node(f"#{name}" if self.form.js(
+            "return document.getElementById(arguments[0]).matches('input, button')", name) else f"#{name} input")
+
+    def test_every_control_is_named_and_described_as_on_the_desktop(self):
+        for pavement, rows in BY_PAVEMENT.items():
+            self.form.click(pavement)
+            for name, role, spoken, description in COMMON + rows:
+                with self.subTest(pavement=pavement, control=name):
+                    self.assertEqual(self.control_node(name)[:3], (role, spoken, description))
+
+    def test_the_window_is_a_named_landmark_and_the_result_is_read_only(self):
+        self.assertEqual(self.node("#Form1")[:2], ("main", "Viandor"))
+        self.assertTrue(self.control_node("Text6")[3].get("readonly"))
+
+    def test_a_result_is_announced_politely_with_its_caption_and_observation(self):
+        examples = page.test_data("manual")
+        plain = next(e for e in examples if not e["observation"])
+        warned = next(e for e in examples if e["observation"])
+        role, _, _, properties = self.node("#announcement")
+        self.assertEqual((role, properties.get("live")), ("status", "polite"))
+        for example in (plain, warned):
+            with self.subTest(example["name"]):
+                self.form.open()
+                self.form.run_example(example)
+                expected = f"{self.form.shown('Label6')} {example['result']}"
+                if example["observation"]:
+                    expected += f". {example['observation']}"
+                self.form.wait_for(lambda: self.form.js("return document.getElementById('announcement').textContent") == expected,
+                                   f"the live region to say {expected!r}")
+
+    def test_a_refusal_is_an_alert_dialog_and_announces_nothing_more(self):
+        self.form.click("Command1")
+        role, name, description, _ = self.node("#warning-box")
+        self.assertEqual((role, name), ("alertdialog", "Viandor Error"))
+        self.assertEqual(description, "Debe seleccionar un valor de confiabilidad (R%) para el diseño.")
+        self.assertEqual(self.node("#warning-ok")[:2], ("button", "Aceptar"))
+        self.assertEqual(self.form.js("return document.getElementById('announcement').textContent"), "")
+
+
+if __name__ == "__main__":
+    page.main()

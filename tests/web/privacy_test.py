@@ -1,0 +1,54 @@
+# SPDX-FileCopyrightText: 2026 The Viandor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""The page is private and strict: no request leaves its origin, nothing is
+stored, and its Content-Security-Policy allows its own files only, with no
+inline script or handler and nothing refused while it runs."""
+
+import json
+import unittest
+import urllib.parse
+
+import page
+
+POLICY = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'"
+
+
+class Privacy(unittest.TestCase):
+    def test_no_request_leaves_the_origin_and_nothing_is_kept(self):
+        example = page.test_data("manual")[0]
+        with page.opened(performance_log=True) as form:
+            form.run_example(example)
+            form.click("Command2")
+            origin = urllib.parse.urlsplit(page.site_url())
+            requests = [json.loads(entry["message"])["message"] for entry in form.driver.get_log("performance")]
+            urls = [m["params"]["request"]["url"] for m in requests if m["method"] == "Network.requestWillBeSent"]
+            # The browser's own pages (chrome:, about:) and data: addresses
+            # (the driver's) reach no network.
+            urls = [url for url in urls if urllib.parse.urlsplit(url).scheme not in ("chrome", "about", "data")]
+            self.assertIn(urllib.parse.urljoin(page.site_url(), "viandor-engine.wasm"), urls)
+            for url in urls:
+                self.assertEqual(urllib.parse.urlsplit(url)[:2], origin[:2], url)
+            self.assertEqual(form.driver.get_cookies(), [])
+            stored = form.driver.execute_async_script(
+                "const done = arguments[arguments.length - 1];"
+                "indexedDB.databases().then(dbs => done([document.cookie, localStorage.length,"
+                " sessionStorage.length, dbs.length]));")
+            self.assertEqual(stored, ["", 0, 0, 0])
+
+    def test_the_content_security_policy_is_strict_and_nothing_breaks_it(self):
+        with page.opened() as form:
+            form.run_example(page.test_data("manual")[0])
+            self.assertEqual(form.js("return document.querySelector('meta[http-equiv=Content-Security-Policy]').content"), POLICY)
+            self.assertEqual(form.js("return document.querySelectorAll('script:not([src])').length"), 0)
+            handlers = form.js("return [...document.querySelectorAll('*')].flatMap(e => [...e.attributes])"
+                               ".filter(a => a.name.startsWith('on')).map(a => a.name)")
+            self.assertEqual(handlers, [])
+            refused = [entry["message"] for entry in form.driver.get_log("browser")
+                       if "Content Security Policy" in entry["message"] or entry["level"] == "SEVERE"]
+            self.assertEqual(refused, [])
+
+
+if __name__ == "__main__":
+    page.main()
