@@ -16,7 +16,6 @@
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
-
 #include <optional>
 #include <string>
 

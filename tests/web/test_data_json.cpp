@@ -40,12 +40,14 @@ std::string Layout() {
     std::string json = "{\"name\": " + Quoted(std::string(FormName)) +
                        ", \"width\": " + std::to_string(FormWidth) +
                        ", \"height\": " + std::to_string(FormHeight) +
-                       ", \"twipsPerPixel\": " + std::to_string(TwipsPerPixel) + ", \"controls\": [";
+                       ", \"twipsPerPixel\": " + std::to_string(TwipsPerPixel) +
+                       ", \"controls\": [";
     for (const ControlRow& row : ControlTable) {
         json += row.Name == ControlTable.front().Name ? "\n" : ",\n";
         json += "{\"name\": " + Quoted(std::string(row.Name)) +
                 ", \"container\": " + Quoted(std::string(row.Container)) +
-                ", \"left\": " + std::to_string(row.Left) + ", \"top\": " + std::to_string(row.Top) +
+                ", \"left\": " + std::to_string(row.Left) +
+                ", \"top\": " + std::to_string(row.Top) +
                 ", \"width\": " + std::to_string(row.Width) +
                 ", \"height\": " + std::to_string(row.Height) +
                 ", \"tabIndex\": " + std::to_string(row.TabIndex) +
@@ -61,7 +63,8 @@ int PrintManual() {
     std::string json = "[";
     for (const testing::ManualExample& example : examples) {
         if (!example.Problems.empty()) {
-            std::fprintf(stderr, "%s: %s\n", example.Name.c_str(), example.Problems.front().c_str());
+            std::fprintf(stderr, "%s: %s\n", example.Name.c_str(),
+                         example.Problems.front().c_str());
             return 1;
         }
         const DesignSheet& sheet = example.Sheet;

@@ -130,5 +130,6 @@ document.getElementById("window").hidden = false;
 fitToWidth(document.getElementById("desktop"));
 startUp();
 document.documentElement.dataset.ready = "true";
+performance.mark("viandor-ready");
 
 if ("serviceWorker" in navigator) navigator.serviceWorker.register("service-worker.js");

@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The longest "Calcular" of each pavement, timed with the standard clock
+// alone, so that the same program runs natively and as WebAssembly under
+// node (bench/web prints the two side by side). Prints, per pavement, the
+// median over several rounds of the time per calculation in microseconds.
+
+#include "engine/calculate.h"
+#include "tests/engine/sheets.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using namespace viandor;
+
+double MicrosecondsPerCalculate(const testing::WorkedExample& example) {
+    const WarningBox noBox = [](std::string_view, std::string_view) {};
+    DesignSheet sheet = testing::ExampleSheet(example, false);
+    constexpr int Rounds = 15, PerRound = 200;
+    std::vector<double> rounds;
+    double sink = 0;
+    for (int r = 0; r < Rounds; ++r) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < PerRound; ++i) {
+            Calculate(sheet, noBox);
+            sink += sheet.W;
+        }
+        const std::chrono::duration<double, std::micro> took =
+            std::chrono::steady_clock::now() - start;
+        rounds.push_back(took.count() / PerRound);
+    }
+    std::nth_element(rounds.begin(), rounds.begin() + Rounds / 2, rounds.end());
+    if (sink == 0)
+        std::puts("(no traffic computed)");
+    return rounds[Rounds / 2];
+}
+
+} // namespace
+
+int main() {
+    std::printf("flexible %.2f\n", MicrosecondsPerCalculate(testing::LongestFlexible));
+    std::printf("rigid %.2f\n", MicrosecondsPerCalculate(testing::LongestRigid));
+    return 0;
+}
