@@ -15,6 +15,9 @@ install(FILES ${VIANDOR_COMPILER_RUNTIME}
               $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
         DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
+# Every language Qt has its own words in, as Debian's Qt on Linux has them:
+# a few MB for the same Qt words on every desktop.
+install(FILES ${VIANDOR_QT_CATALOGUES} DESTINATION translations)
 
 # Qt (LGPL-3.0) and the code it bundles, with where its source is; the
 # compiler's runtime (GCC's runtime library exception, winpthreads' MIT and
@@ -26,6 +29,8 @@ foreach(patch ${VIANDOR_QT_MINGW}/qtbase-windows-plugin-without-opengl.patch)
     install(FILES ${patch} DESTINATION licenses/qt)
   endif()
 endforeach()
+install(FILES /usr/share/doc/qt6-translations-l10n/copyright
+        DESTINATION licenses/qt-translations RENAME copyright.txt)
 install(FILES /usr/share/doc/gcc-mingw-w64-base/copyright
         DESTINATION licenses/mingw-w64 RENAME gcc-runtime.txt)
 install(FILES /usr/share/doc/mingw-w64-x86-64-dev/copyright
@@ -54,10 +59,18 @@ set(CPACK_NSIS_DISPLAY_NAME "Viandor ${PROJECT_VERSION}")
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/data/viandor.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/data/viandor.ico)
 set(CPACK_NSIS_INSTALLED_ICON_NAME viandor.exe)
+# The "License Agreement" page shows the program's license.
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+# The line under the wizard's pages names the program, not the tool.
+set(CPACK_NSIS_BRANDING_TEXT "Viandor ${PROJECT_VERSION}")
+# The Start-menu entries, all in Spanish; CPack names its uninstall entry
+# "Uninstall" in every language.
+set(VIANDOR_UNINSTALL_ENTRY "Desinstalar Viandor")
 if(TARGET viandor_manual)
   set(CPACK_NSIS_MENU_LINKS manual.html "Manual de usuario de Viandor")
 endif()
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+include(${CMAKE_CURRENT_LIST_DIR}/nsis-template.cmake)
 include(CPack)
 
 # The packages as a person meets them, under Wine on a virtual X server.
