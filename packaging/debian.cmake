@@ -32,6 +32,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON) # the Qt and C++ libraries, from dpkg-shl
 # them; the layout was measured for Liberation Sans, which the window asks for
 # by name (DejaVu Sans, the usual fallback, would cut captions).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+# Qt's own words (the warning box's "Aceptar") in the desktop's language;
+# without them they are English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 
 # Debian states the license in the package's copyright file, pointing to the

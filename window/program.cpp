@@ -7,6 +7,8 @@
 #include "layout/release.h"
 #include "window/look.h"
 #include "window/main_window.h"
+#include "window/platform_choice.h"
+#include "window/qt_translation.h"
 #include "window/text.h"
 
 #include <QApplication>
@@ -15,14 +17,9 @@
 namespace viandor {
 
 int RunProgram(int argc, char* argv[], RunUntil until) {
-#ifdef Q_OS_WIN
-    // Qt's own glyph rasterizer, as on Linux: text keeps the widths every
-    // caption was checked with, and no Windows font driver drops a glyph
-    // (Wine's left out every capital "I" of the captions).
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
-#endif
+    ChoosePlatform();
     QApplication application(argc, argv);
+    UseQtTranslation();
     // The id of the launcher entry (packaging/<id>.desktop): Wayland desktops
     // match the window to its menu entry and icon by it.
     QGuiApplication::setDesktopFileName(Text(ApplicationId));

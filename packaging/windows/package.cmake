@@ -15,6 +15,9 @@ install(FILES ${VIANDOR_COMPILER_RUNTIME}
               $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
         DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
+# Every language Qt has its own words in, as Debian's Qt on Linux has them:
+# a few MB for the same Qt words on every desktop.
+install(FILES ${VIANDOR_QT_CATALOGUES} DESTINATION translations)
 
 # Qt (LGPL-3.0) and the code it bundles, with where its source is; the
 # compiler's runtime (GCC's runtime library exception, winpthreads' MIT and
@@ -26,6 +29,8 @@ foreach(patch ${VIANDOR_QT_MINGW}/qtbase-windows-plugin-without-opengl.patch)
     install(FILES ${patch} DESTINATION licenses/qt)
   endif()
 endforeach()
+install(FILES /usr/share/doc/qt6-translations-l10n/copyright
+        DESTINATION licenses/qt-translations RENAME copyright.txt)
 install(FILES /usr/share/doc/gcc-mingw-w64-base/copyright
         DESTINATION licenses/mingw-w64 RENAME gcc-runtime.txt)
 install(FILES /usr/share/doc/mingw-w64-x86-64-dev/copyright
@@ -39,7 +44,6 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(package_name viandor-${PROJECT_VERSION}-win64)
 set(CPACK_PACKAGE_FILE_NAME ${package_name})
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Viandor)
-set(CPACK_PACKAGE_EXECUTABLES viandor Viandor) # the Start-menu entry
 set(CPACK_GENERATOR ZIP NSIS)
 # The zip unpacks into one folder (the installer has its own).
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack-options.cmake)
@@ -54,10 +58,27 @@ set(CPACK_NSIS_DISPLAY_NAME "Viandor ${PROJECT_VERSION}")
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/data/viandor.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/data/viandor.ico)
 set(CPACK_NSIS_INSTALLED_ICON_NAME viandor.exe)
+# The wizard's pictures: the same drawing beside the welcome and finish
+# pages and in the other pages' header (NSIS's own show a computer).
+set(CPACK_NSIS_MUI_WELCOMEFINISHPAGE_BITMAP ${PROJECT_SOURCE_DIR}/data/installer-welcome.bmp)
+set(CPACK_NSIS_MUI_HEADERIMAGE ${PROJECT_SOURCE_DIR}/data/installer-header.bmp)
+# The "License Agreement" page shows the program's license.
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+# The Start-menu entries, all in Spanish, each naming the file it opens in
+# the installation folder (CPack's own program entries would look in a bin
+# folder there is none of).
+set(CPACK_NSIS_MENU_LINKS viandor.exe Viandor)
 if(TARGET viandor_manual)
-  set(CPACK_NSIS_MENU_LINKS manual.html "Manual de usuario de Viandor")
+  list(APPEND CPACK_NSIS_MENU_LINKS manual.html "Manual de usuario de Viandor")
 endif()
+# The installer's own words that CPack fixes in its script: the uninstall
+# entry, "Uninstall" in every language, and the line under the wizard's
+# pages, which names the program instead of the tool (CPack's setting for it
+# adds an option that Debian's makensis refuses).
+set(VIANDOR_UNINSTALL_ENTRY "Desinstalar Viandor")
+set(VIANDOR_INSTALLER_BRANDING "Viandor ${PROJECT_VERSION}")
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+include(${CMAKE_CURRENT_LIST_DIR}/nsis-template.cmake)
 include(CPack)
 
 # The packages as a person meets them, under Wine on a virtual X server.

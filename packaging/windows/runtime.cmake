@@ -2,11 +2,12 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The DLLs a Windows build of Viandor loads at run time, gathered beside the
+# What a Windows build of Viandor loads at run time, gathered beside the
 # programs in the build folder (so the tests run from there) and named for
-# the installers: the compiler's runtime, Qt's libraries and the platform
-# plugins. Nothing else goes in: the icon is compiled in (no image plugins),
-# and the style is Qt's built-in classic one (no style plugin).
+# the installers: the compiler's runtime, Qt's libraries, the platform
+# plugins and Qt's translations. Nothing else goes in: the icon is compiled
+# in (no image plugins), and the style is Qt's built-in classic one (no
+# style plugin).
 
 # The MinGW-w64 runtime, wherever this compiler keeps it.
 set(VIANDOR_COMPILER_RUNTIME "")
@@ -40,5 +41,22 @@ if(VIANDOR_WINDOW)
        COMMAND ${CMAKE_COMMAND} -E copy_if_different
                $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>
                $<TARGET_FILE:Qt6::QOffscreenIntegrationPlugin> ${runtime_dir}/platforms)
+endif()
+
+# Qt's catalogues of its own words (qtbase_<language>.qm), which the program
+# loads from "translations" beside it for the desktop's language. They are
+# platform-independent: Debian's qt6-translations-l10n, of the same Qt version.
+set(VIANDOR_QT_TRANSLATIONS /usr/share/qt6/translations CACHE PATH
+    "Qt's translation catalogues (qtbase_*.qm) to ship with the Windows build")
+file(GLOB VIANDOR_QT_CATALOGUES ${VIANDOR_QT_TRANSLATIONS}/qtbase_*.qm)
+if(NOT EXISTS ${VIANDOR_QT_TRANSLATIONS}/qtbase_es.qm)
+  message(FATAL_ERROR "No Qt catalogues (qtbase_es.qm) in '${VIANDOR_QT_TRANSLATIONS}': "
+                      "install qt6-translations-l10n or set VIANDOR_QT_TRANSLATIONS")
+endif()
+if(VIANDOR_WINDOW)
+  list(APPEND copies
+       COMMAND ${CMAKE_COMMAND} -E make_directory ${runtime_dir}/translations
+       COMMAND ${CMAKE_COMMAND} -E copy_if_different ${VIANDOR_QT_CATALOGUES}
+               ${runtime_dir}/translations)
 endif()
 add_custom_target(windows_runtime ALL ${copies} VERBATIM)

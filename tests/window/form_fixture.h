@@ -206,6 +206,7 @@ struct SeenBox {
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
     qsizetype Buttons = 0;
     bool ModalOver = false; // modal, and owned by the given window
+    QString OkText;         // what its OK button reads
 };
 
 // How a user dismisses the box: its OK button, Enter, Escape, or the title
@@ -222,11 +223,16 @@ inline void DismissBoxWhenShown(QWidget* owner, Dismiss how, SeenBox* seen = nul
         if (box == nullptr)
             return;
         timer->stop();
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
         if (seen != nullptr)
-            *seen = {box->text(), box->windowTitle(), box->icon(), box->buttons().size(),
-                     box->isModal() && box->parentWidget() == owner};
+            *seen = {box->text(),
+                     box->windowTitle(),
+                     box->icon(),
+                     box->buttons().size(),
+                     box->isModal() && box->parentWidget() == owner,
+                     ok != nullptr ? ok->text() : QString()};
         switch (how) {
-        case Dismiss::Ok: QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton); break;
+        case Dismiss::Ok: QTest::mouseClick(ok, Qt::LeftButton); break;
         case Dismiss::Return: QTest::keyClick(box, Qt::Key_Return); break;
         case Dismiss::Escape: QTest::keyClick(box, Qt::Key_Escape); break;
         case Dismiss::CloseBox: box->close(); break;
