@@ -50,6 +50,11 @@ def chromium(lang=None, width=1200, height=900, performance_log=False):
     if performance_log:
         options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
     driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+    if width < 500:
+        # A window is never narrower than 500 pixels: a phone's screen is
+        # emulated instead, with its viewport rules.
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                               {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": True})
     try:
         yield driver
     finally:
