@@ -10,6 +10,7 @@
 #include "window/control_factory.h"
 #include "window/control_table.h"
 #include "window/look.h"
+#include "window/result_announcement.h"
 #include "window/text.h"
 #include "window/warning_box.h"
 #include "window/window_icon.h"
@@ -139,6 +140,22 @@ void Form1::BuildControls() {
         {ControlAs<QLineEdit>("Text9"), &DesignSheet::Text9},
         {ControlAs<QLineEdit>("Text10"), &DesignSheet::Text10},
     };
+
+    NameTheCombo();
+    announcement = new ResultAnnouncement(this);
+}
+
+void Form1::NameTheCombo() {
+    // Orca names a combo box by the label that names it as its buddy, not
+    // by its accessible name (Qt gives it the combo's text on Linux): a
+    // label that is never shown, in the combo's place, names it.
+    const ControlRow& row = *std::find_if(ControlTable.begin(), ControlTable.end(),
+                                          [](const ControlRow& r) { return r.Name == "Combo1"; });
+    auto* name = new QLabel(Text(row.SpokenName), combo1->parentWidget());
+    name->setObjectName(QStringLiteral("Combo1Name"));
+    name->setGeometry(combo1->geometry());
+    name->setBuddy(combo1);
+    name->hide();
 }
 
 void Form1::SetTabOrder() {
@@ -168,8 +185,21 @@ void Form1::ConnectEvents() {
                 Run([this] { AnalysisTypeClick(sheet); });
         });
     connect(ControlAs<QPushButton>("Command1"), &QPushButton::clicked, this,
-            [this] { Run([this] { Calculate(sheet, warningBox); }); });
+            &Form1::CalculateClick);
     connect(ControlAs<QPushButton>("Command2"), &QPushButton::clicked, this, &QWidget::close);
+}
+
+void Form1::CalculateClick() {
+    bool refused = false;
+    const WarningBox box = [this, &refused](std::string_view text, std::string_view title) {
+        refused = true;
+        warningBox(text, title);
+    };
+    Run([this, &box] { Calculate(sheet, box); });
+    // Calculate either refuses through the box or shows a result: a refusal
+    // has been said by the box itself.
+    if (!refused && !sheet.Text6.empty())
+        announcement->Announce(QString::fromStdString(ResultLine(sheet)));
 }
 
 void Form1::showEvent(QShowEvent* event) {
