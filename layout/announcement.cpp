@@ -6,12 +6,13 @@
 
 namespace viandor {
 
-std::string ResultAnnouncement(const DesignSheet& sheet) {
-    if (sheet.Text6.empty())
-        return {};
+std::string ResultLine(const DesignSheet& sheet) {
     std::string line = sheet.View.Label6 + " " + sheet.Text6;
-    if (!sheet.Label12.empty())
-        line += ". " + sheet.Label12;
+    if (!sheet.Label12.empty()) {
+        // "5.00 mín." ends its own sentence.
+        line += line.back() == '.' ? " " : ". ";
+        line += sheet.Label12;
+    }
     return line;
 }
 

@@ -12,8 +12,8 @@
 
 namespace viandor {
 
-// "SN = 4.98", or "D = 5.00 mín. Espesor ..." with the observation after a
-// full stop; empty while the result box is empty.
-std::string ResultAnnouncement(const DesignSheet& sheet);
+// "SN = 4.98", followed by the observation when there is one: "SN = 0.76.
+// ADVERTENCIA: ...", "D = 5.00 mín. ADVERTENCIA: ...".
+std::string ResultLine(const DesignSheet& sheet);
 
 } // namespace viandor

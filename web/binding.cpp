@@ -148,7 +148,7 @@ public:
     }
 
     // What a screen reader says after a calculation that shows a result.
-    std::string Announcement() const { return ResultAnnouncement(sheet); }
+    std::string Announcement() const { return ResultLine(sheet); }
 
     // Everything the controls show, by control name.
     val View() const {

@@ -3,11 +3,14 @@
 
 #include "window/accessible.h"
 
+#include "window/accessible_line_edit.h"
 #include "window/main_window.h"
+#include "window/result_announcement.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace viandor {
 namespace {
@@ -40,8 +43,16 @@ QAccessibleInterface* Form1Interfaces(const QString& className, QObject* object)
     auto* widget = static_cast<QWidget*>(object);
     if (className == QLatin1String(Form1::staticMetaObject.className()))
         return new WindowInterface(widget);
-    if (className == QLatin1String("QLabel") && qobject_cast<Form1*>(widget->window()) != nullptr)
+    if (qobject_cast<Form1*>(widget->window()) == nullptr)
+        return nullptr;
+    if (className == QLatin1String("QLabel"))
         return new CaptionInterface(static_cast<QLabel*>(widget));
+    // The combo's text field too.
+    if (className == QLatin1String("QLineEdit"))
+        return new LineEditInterface(static_cast<QLineEdit*>(widget));
+    // Named by the result line it announces.
+    if (className == QLatin1String(ResultAnnouncement::staticMetaObject.className()))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     return nullptr;
 }
 

@@ -5,7 +5,9 @@
 // What a screen reader is told about Form1 where Qt's own accessible
 // interfaces would mislead it: the window is announced as a window, and a
 // label reads as its own text, even when empty, instead of borrowing the
-// title of the frame it sits in.
+// title of the frame it sits in; a text box reads its whole text
+// (accessible_line_edit.h); and the result announcement is a notification
+// (result_announcement.h).
 
 namespace viandor {
 

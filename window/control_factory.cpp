@@ -44,6 +44,11 @@ QWidget* MakeLabel(const ControlRow& row, QWidget* container) {
 QWidget* MakeTextBox(const ControlRow& row, QWidget* container) {
     auto* box = new QLineEdit(container);
     box->setAlignment(HorizontalAlignment(row.Align) | Qt::AlignVCenter);
+    // The first time an empty box takes the focus, Qt tells screen readers
+    // that its caret moved before it tells them of the focus, and Orca then
+    // skips the focus as already known: the box stays unnamed. Placing the
+    // caret once here spends that first move.
+    box->setCursorPosition(0);
     return box;
 }
 

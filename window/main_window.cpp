@@ -6,11 +6,13 @@
 
 #include "engine/calculate.h"
 #include "engine/modes.h"
+#include "layout/announcement.h"
 #include "layout/captions.h"
 #include "layout/control_table.h"
 #include "window/accessible.h"
 #include "window/control_factory.h"
 #include "window/look.h"
+#include "window/result_announcement.h"
 #include "window/text.h"
 #include "window/warning_box.h"
 #include "window/window_icon.h"
@@ -114,6 +116,20 @@ void Form1::BuildControls() {
 
     for (const BoundText& bound : BoundTexts)
         inputs.push_back({ControlAs<QLineEdit>(bound.Name), bound.Member});
+
+    NameTheCombo();
+    announcement = new ResultAnnouncement(this);
+}
+
+void Form1::NameTheCombo() {
+    // Orca names a combo box by the label that names it as its buddy, not
+    // by its accessible name (Qt gives it the combo's text on Linux): a
+    // label that is never shown, in the combo's place, names it.
+    auto* name = new QLabel(Text(FindControl("Combo1")->SpokenName), combo1->parentWidget());
+    name->setObjectName(QStringLiteral("Combo1Name"));
+    name->setGeometry(combo1->geometry());
+    name->setBuddy(combo1);
+    name->hide();
 }
 
 void Form1::SetTabOrder() {
@@ -143,8 +159,21 @@ void Form1::ConnectEvents() {
                 Run([this] { AnalysisTypeClick(sheet); });
         });
     connect(ControlAs<QPushButton>("Command1"), &QPushButton::clicked, this,
-            [this] { Run([this] { Calculate(sheet, warningBox); }); });
+            &Form1::CalculateClick);
     connect(ControlAs<QPushButton>("Command2"), &QPushButton::clicked, this, &QWidget::close);
+}
+
+void Form1::CalculateClick() {
+    bool refused = false;
+    const WarningBox box = [this, &refused](std::string_view text, std::string_view title) {
+        refused = true;
+        warningBox(text, title);
+    };
+    Run([this, &box] { Calculate(sheet, box); });
+    // Calculate either refuses through the box or shows a result: a refusal
+    // has been said by the box itself.
+    if (!refused && !sheet.Text6.empty())
+        announcement->Announce(QString::fromStdString(ResultLine(sheet)));
 }
 
 void Form1::showEvent(QShowEvent* event) {

@@ -27,6 +27,8 @@ class QRadioButton;
 
 namespace viandor {
 
+class ResultAnnouncement;
+
 class Form1 : public QWidget {
     Q_OBJECT
 
@@ -51,6 +53,8 @@ private:
     void BuildControls();
     void SetTabOrder();
     void ConnectEvents();
+    void NameTheCombo();
+    void CalculateClick();
     void PlaceInScreenCentre();
 
     template <typename Operation>
@@ -81,6 +85,7 @@ private:
     QRadioButton* option2[2] = {};
     QLineEdit* text6 = nullptr;
     QLabel* label12 = nullptr;
+    ResultAnnouncement* announcement = nullptr;
     bool shown = false;
     bool awaitingFrame = false; // shown, but no window manager's frame seen yet
 };

@@ -97,7 +97,9 @@ class ScreenReader(unittest.TestCase):
                 self.form.run_example(example)
                 expected = f"{self.form.shown('Label6')} {example['result']}"
                 if example["observation"]:
-                    expected += f". {example['observation']}"
+                    # "5.00 mín." ends its own sentence.
+                    expected += " " if example["result"].endswith(".") else ". "
+                    expected += example["observation"]
                 self.form.wait_for(lambda: self.form.js("return document.getElementById('announcement').textContent") == expected,
                                    f"the live region to say {expected!r}")
 

@@ -4,7 +4,8 @@
 // Form1 as a screen reader reads it, through Qt's accessibility interfaces
 // (what the Linux AT-SPI bridge hands to Orca): the window's role, the name,
 // description, role and state of every input and button in both pavement
-// modes, the reliability combo's field, and the observation line.
+// modes, the reliability combo's field, a filled field's text, the
+// observation line, and the result announced once a calculation.
 
 #include "form_fixture.h"
 #include "layout/control_table.h"
@@ -40,6 +41,15 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<Form1> form;
+
+    // The window's notification, which Orca speaks when it is shown.
+    QAccessibleInterface* Notification() const {
+        QAccessibleInterface* window = Interface(form.get());
+        for (int i = 0; i < window->childCount(); ++i)
+            if (window->child(i)->role() == QAccessible::Notification)
+                return window->child(i);
+        return nullptr;
+    }
 
     // The control a screen reader meets when the focus reaches `name`: the
     // combo's text field for the combo.
@@ -148,15 +158,34 @@ private slots:
     void theReliabilityComboIsNamedForTheReliability() {
         auto* combo = Find<QComboBox>(*form, "Combo1");
         // Other platforms read the combo's own name; on Linux Qt announces a
-        // combo by its text, and by the frame that labels it.
+        // combo by its text, and Orca by the label that names it.
         QCOMPARE(combo->accessibleName(), QString("Confiabilidad (R)"));
-        QCOMPARE(LabelledBy(Interface(combo)), QStringList{Frame2});
+        QCOMPARE(LabelledBy(Interface(combo)), (QStringList{"Confiabilidad (R)", Frame2}));
         // Choosing a level changes what the field holds, not what it is called.
         combo->setCurrentIndex(11);
         QAccessibleInterface* field = Interface(combo->lineEdit());
         QCOMPARE(field->text(QAccessible::Value), QString("95 %  Zr=-1.645"));
         QCOMPARE(field->text(QAccessible::Name), QString("Confiabilidad (R)"));
         QVERIFY(field->state().focusable);
+    }
+
+    // A screen reader reads a field's text run by run, each as far as its
+    // attributes stay the same: one run must hold the whole text.
+    void aFilledFieldReadsAsItsWholeText() {
+        Type(*form, "Text5", "5000000");
+        Type(*form, "Combo1", "95 %  Zr=-1.645");
+        for (QObject* box : {Focused("Text5"), Focused("Combo1")}) {
+            QAccessibleTextInterface* text = Interface(box)->textInterface();
+            QVERIFY(text);
+            const QString value = Interface(box)->text(QAccessible::Value);
+            QCOMPARE(text->characterCount(), value.size());
+            for (int offset = 0; offset < value.size(); ++offset) {
+                int start = -1, end = -1;
+                text->attributes(offset, &start, &end);
+                QCOMPARE(text->text(start, end), value);
+                QVERIFY(text->characterRect(offset).width() > 0);
+            }
+        }
     }
 
     void everyLabelReadsAsItsOwnCaption() {
@@ -188,6 +217,52 @@ private slots:
         QCOMPARE(result->text(QAccessible::Value), Text(ThinFlexible.Design));
         QVERIFY(result->state().disabled);
         QVERIFY(!result->state().focusable);
+    }
+
+    // Orca says nothing of the result box, which never has the focus, but
+    // does speak a notification when it is shown, wherever the focus is (the
+    // Orca test hears it said once a press). The notification is named by
+    // the result line.
+    void eachResultIsAnnouncedWithItsCaption_data() {
+        QTest::addColumn<ExampleRun>("run");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("flexible design") << ExampleRun{&FlexibleExample, false} << "SN = 4.98";
+        QTest::newRow("flexible traffic") << ExampleRun{&FlexibleExample, true} << "W18 = 5.18E+06";
+        QTest::newRow("rigid design") << ExampleRun{&RigidExample, false} << "D = 10.00";
+        QTest::newRow("with an observation")
+            << ExampleRun{&ThinFlexible, false}
+            << "SN = 0.76. ADVERTENCIA: Número estructural (SN) por fuera del rango del "
+               "nomograma AASHTO (1 - 9)";
+        QTest::newRow("the thinnest slab")
+            << ExampleRun{&MinimumRigid, false}
+            << "D = 5.00 mín. ADVERTENCIA: Se reporta el espesor mínimo de losa del rango del "
+               "nomograma AASHTO";
+    }
+    void eachResultIsAnnouncedWithItsCaption() {
+        QFETCH(ExampleRun, run);
+        QFETCH(QString, line);
+        QAccessibleInterface* notification = Notification();
+        QVERIFY(notification);
+        // Never drawn and never focused: the window looks as it did.
+        QVERIFY(notification->state().invisible);
+        QVERIFY(!notification->state().focusable);
+        QCOMPARE(notification->text(QAccessible::Name), QString());
+
+        TypeRun(*form, run);
+        Press(*form, "Command1");
+        QCOMPARE(Result(*form), Text(run.Traffic ? run.Example->Traffic : run.Example->Design));
+        QCOMPARE(notification->text(QAccessible::Name), line);
+    }
+
+    // A refusal is said by its box; the last result's line stays as it was.
+    void aRefusalChangesNoAnnouncement() {
+        std::vector<Warning> warnings;
+        RecordWarnings(*form, warnings);
+        TypeRun(*form, {&FlexibleExample, false});
+        Type(*form, "Text2", "0.9");
+        Press(*form, "Command1");
+        QCOMPARE(warnings.size(), std::size_t{1});
+        QCOMPARE(Notification()->text(QAccessible::Name), QString());
     }
 };
 

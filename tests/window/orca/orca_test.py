@@ -1,0 +1,188 @@
+# SPDX-FileCopyrightText: 2026 The Viandor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""A flexible design made with the keyboard alone, as the Orca screen reader
+speaks it: every Tab stop by name and role, empty and filled (a filled field
+by its whole value, the reliability list by its name and chosen level), a
+refusal, and the result said once after "Calcular".
+
+    orca_test.py [--patience SECONDS] PROGRAM
+
+Prints what Orca said; exits 77 (skipped) where Orca or a tool it needs is
+missing, or another Orca of this user is running.
+"""
+
+import argparse
+import os
+import re
+import signal
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from session import Session, missing_tools, other_orca_running  # noqa: E402
+
+SKIPPED = 77
+DEADLINE = 180  # seconds for the whole test, under CTest's timeout
+
+LEVEL = "95 %  Zr=-1.645"
+ENTRIES = {"Text2": "0.35", "Text3": "4.2", "Text4": "2.3", "Text5": "5000", "Text7": "5000000"}
+REFUSAL = "Debe seleccionar un valor de confiabilidad (R%) para el diseño."
+SO_REFUSAL = "Rango de la desviación estándar total (So): 0.2 - 0.6"
+
+# The Tab stops of a flexible design in order, from the reliability list on:
+# what Orca must say of each, by name and role.
+STOPS = [
+    ("Combo1", [r"^Confiabilidad \(R\) editable combo box"]),
+    ("Text2", [r"^So text"]),
+    ("Text3", [r"^PSI inicial text"]),
+    ("Text4", [r"^PSI final text"]),
+    ("Text5", [r"^Mr text"]),
+    ("Option2_0", [r"^Calcular SN\b", r"radio button"]),
+    ("Text7", [r"^W18 = text"]),
+    ("Command1", [r"^Calcular push button"]),
+    ("Command2", [r"^Salir push button"]),
+    ("Option1_0", [r"^Pavimento flexible\b", r"radio button"]),
+]
+
+
+def filled(stop):
+    """What Orca must also say of a stop once the design is typed."""
+    if stop == "Combo1":
+        return [r"^%s\.?$" % re.escape(LEVEL)]
+    if stop in ENTRIES:
+        return [r"^%s selected" % re.escape(ENTRIES[stop])]
+    return []
+
+
+class Walk:
+    def __init__(self, session, patience):
+        self.session = session
+        self.patience = patience
+        self.faults = []
+
+    def step(self, what, keys, expected, typed=None, since=None):
+        """Presses keys (or types text), then waits until Orca has said
+        everything expected; returns what it said meanwhile (or since the
+        utterance numbered `since`)."""
+        if since is None:
+            since = len(self.session.speech())
+        if typed is not None:
+            self.session.type(typed)
+        if keys:
+            self.session.keys(*keys)
+        heard = []
+        for pattern in expected:
+            try:
+                heard = self.session.wait_for(pattern, since, self.patience)
+            except TimeoutError:
+                heard = self.session.speech()[since:]
+                self.faults.append("%s: Orca never said /%s/; it said %r" % (what, pattern, heard))
+        return heard
+
+    def tab_to(self, stop, done=False, back=False):
+        patterns = dict(STOPS)[stop] + (filled(stop) if done else [])
+        return self.step("%s to %s" % ("Shift+Tab" if back else "Tab", stop),
+                         ["shift+Tab" if back else "Tab"], patterns)
+
+    def once(self, what, pattern, heard):
+        count = sum(1 for u in heard if re.search(pattern, u))
+        if count != 1:
+            self.faults.append("%s: /%s/ said %d times in %r" % (what, pattern, count, heard))
+
+    def never(self, what, pattern, heard):
+        if any(re.search(pattern, u) for u in heard):
+            self.faults.append("%s: /%s/ said in %r" % (what, pattern, heard))
+
+    def refuse(self, what, message):
+        """Presses "Calcular" (which has the focus) to a refusal, dismisses the
+        box with Enter and hands the window the keyboard back."""
+        since = len(self.session.speech())
+        self.step(what, ["space"], [r"^alert Viandor Error", "^" + re.escape(message),
+                                    r"^OK push button"])
+        self.session.keys("Return")
+        self.session.focus_window()
+        heard = self.step(what + ", dismissed", [], [r"^Calcular push button"], since=since)
+        self.never(what, r"notification|SN =", heard)
+
+    def run(self):
+        self.step("start-up", [], [r"^Pavimento flexible\b", r"radio button"])
+        # Every stop while empty, and round to the start.
+        for stop, _ in STOPS:
+            self.tab_to(stop)
+        # A refusal: nothing is chosen.
+        self.tab_to("Command2", back=True)
+        self.tab_to("Command1", back=True)
+        self.refuse("a refusal", REFUSAL)
+        # The design typed in, stop by stop.
+        for stop in ("Command2", "Option1_0", "Combo1"):
+            self.tab_to(stop)
+        self.step("choosing " + LEVEL, ["Down"] * 12, ["^" + re.escape(LEVEL)])
+        for stop, _ in STOPS[1:7]:
+            self.tab_to(stop)
+            if stop in ENTRIES:
+                self.step("typing into " + stop, [], [r"^%s $" % ENTRIES[stop][-1]],
+                          typed=ENTRIES[stop])
+        # Every stop again, now filled, to "Calcular".
+        for stop, _ in STOPS[7:] + STOPS[:8]:
+            self.tab_to(stop, done=True)
+        heard = self.step("Calcular", ["space"], [r"^notification SN = 4\.98\.?$"])
+        heard += self.tab_to("Command2")
+        self.once("Calcular", r"SN = 4\.98", heard)
+        # A refusal after a result: its box, and the result is not said again.
+        self.tab_to("Command1", back=True)
+        for stop in ("Command2", "Option1_0", "Combo1", "Text2"):
+            self.tab_to(stop, done=True)
+        self.step("typing into Text2", [], [r"^9 $"], typed="0.9")
+        for stop, _ in STOPS[2:8]:
+            self.tab_to(stop, done=True)
+        self.refuse("a refusal after a result", SO_REFUSAL)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("program")
+    parser.add_argument("--patience", type=float, default=20,
+                        help="seconds to wait for each thing Orca should say")
+    args = parser.parse_args()
+
+    missing = missing_tools()
+    if missing:
+        print("Skipped: the Orca test needs " + ", ".join(missing)
+              + " (scripts/install-deps installs them)")
+        return SKIPPED
+    if other_orca_running():
+        print("Skipped: another Orca of this user is running, and Orca runs once a user")
+        return SKIPPED
+
+    def out_of_time(signum, frame):
+        raise TimeoutError("the test took more than %d seconds" % DEADLINE)
+
+    # Every process is stopped on the way out, even on a timeout or SIGTERM.
+    signal.signal(signal.SIGALRM, out_of_time)
+    signal.signal(signal.SIGTERM, lambda signum, frame: sys.exit("terminated"))
+    signal.alarm(DEADLINE)
+    faults = []
+    try:
+        with Session(args.program) as session:
+            walk = Walk(session, args.patience)
+            try:
+                walk.run()
+            except Exception as error:
+                walk.faults.append("the walk stopped: %r" % error)
+            finally:
+                faults = walk.faults
+                print("What Orca said:")
+                for utterance in session.speech():
+                    print("  " + utterance)
+    except Exception as error:
+        faults.append("the session failed: %r" % error)
+    finally:
+        signal.alarm(0)
+    for fault in faults:
+        print("FAULT: " + fault)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
