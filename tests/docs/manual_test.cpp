@@ -10,6 +10,7 @@
 
 #include "engine/calculate.h"
 #include "engine/numbers.h"
+#include "engine/rigid.h"
 #include "manual_examples.h"
 #include "manual_text.h"
 #include "tests/engine/sheets.h"
@@ -133,6 +134,46 @@ TEST(Manual, FieldTextsReadAsTheManualSays) {
         }
     }
     EXPECT_GT(rows, 0) << "no \"| Texto escrito | Valor leído |\" table";
+}
+
+// The slab a search would give that stopped at the first trial reaching the
+// traffic, without first walking down the falling branch above b.
+std::string FirstReachingSlab(const DesignSheet& checked, double W18) {
+    const RigidValues values{checked.Zr, checked.So, checked.PSIi, checked.PSIf, checked.Ec,
+                             checked.Sc, checked.k,  checked.J,    checked.Cd};
+    double D = RigidSearchStart(values) + 0.1;
+    while (IntegerPart(RigidW18(values, D)) < IntegerPart(W18))
+        D = D + 0.1;
+    D = RoundUpToHalfInch(D);
+    return D > 5 ? FormatNumber(D, NumberPattern::Fixed) : "5.00 mín.";
+}
+
+// The manual's comparison of that search with the program's, on its k = 500
+// example: both columns as the manual states them.
+TEST(Manual, FallingBranchComparisonHolds) {
+    const std::vector<ManualExample> examples = Examples(Manual);
+    const auto stiff = std::find_if(examples.begin(), examples.end(), [](const ManualExample& e) {
+        return InMode(Fits::RigidDesign, e.Sheet) && e.Sheet.Text5 == "500";
+    });
+    ASSERT_NE(stiff, examples.end()) << "no worked example of a rigid design with k = 500";
+    int rows = 0;
+    for (const ManualTable& table : Tables(Manual)) {
+        if (table.Header !=
+            std::vector<std::string>{"W18 pedido (ESAL)",
+                                     "Deteniéndose en la primera prueba que alcanza", "Viandor"})
+            continue;
+        for (const auto& row : table.Rows) {
+            ASSERT_EQ(row.size(), 3u);
+            SCOPED_TRACE(row[0]);
+            DesignSheet sheet = stiff->Sheet;
+            sheet.Text7 = row[0];
+            const Outcome run = Calculated(sheet);
+            EXPECT_EQ(run.Sheet.Text6, row[2]);
+            EXPECT_EQ(FirstReachingSlab(run.Sheet, run.Sheet.W18), row[1]);
+            ++rows;
+        }
+    }
+    EXPECT_GT(rows, 0) << "no comparison of the search that stops at the first trial";
 }
 
 // Where each symbol of the manual's input table is typed, and in which
