@@ -47,11 +47,12 @@ protected:
     const ManPage Page = ReadManPage(GetParam().Path);
 };
 
-std::vector<std::pair<double, double>> RangesIn(const std::string& text, const std::string& pattern) {
+std::vector<std::pair<double, double>> RangesIn(const std::string& text,
+                                                const std::string& pattern) {
     std::vector<std::pair<double, double>> ranges;
     const std::regex range(pattern);
-    for (auto m = std::sregex_iterator(text.begin(), text.end(), range); m != std::sregex_iterator();
-         ++m) {
+    for (auto m = std::sregex_iterator(text.begin(), text.end(), range);
+         m != std::sregex_iterator(); ++m) {
         ranges.emplace_back(Number((*m)[1]), Number((*m)[2]));
     }
     return ranges;
@@ -70,11 +71,16 @@ DesignSheet BaseFor(Fits mode) {
 
 // Which inputs each tagged paragraph states the range of, in its order.
 const std::map<std::string, std::vector<std::string>> RangesByTag{
-    {"So", {"So"}},  {"PSI inicial, PSI final", {"ΔPSI"}},
-    {"Mr", {"Mr"}},  {"k", {"k"}},
-    {"Ec", {"Ec"}},  {"Sc", {"Sc"}},
-    {"J", {"J"}},    {"Cd", {"Cd"}},
-    {"SN", {"SN"}},  {"D", {"D"}},
+    {"So", {"So"}},
+    {"PSI inicial, PSI final", {"ΔPSI"}},
+    {"Mr", {"Mr"}},
+    {"k", {"k"}},
+    {"Ec", {"Ec"}},
+    {"Sc", {"Sc"}},
+    {"J", {"J"}},
+    {"Cd", {"Cd"}},
+    {"SN", {"SN"}},
+    {"D", {"D"}},
     {"W18", {"W18 (flexible)", "W18 (rígido)"}},
 };
 
@@ -201,10 +207,10 @@ TEST_P(ManPageTest, ObservationBoundsAreThePrograms) {
 
     {
         SCOPED_TRACE("flexible traffic");
-        const auto points = Sweep({FlexibleSheet(Weak, "1000", "", true),
-                                   FlexibleSheet(Strong, "40000", "", true),
-                                   ExampleSheet(FlexibleExample, true)},
-                                  Steps(1, 9, 0.005), &DesignSheet::W18);
+        const auto points =
+            Sweep({FlexibleSheet(Weak, "1000", "", true), FlexibleSheet(Strong, "40000", "", true),
+                   ExampleSheet(FlexibleExample, true)},
+                  Steps(1, 9, 0.005), &DesignSheet::W18);
         const auto [low, high] = std::pair{bounds[0][0], bounds[0][1]};
         ExpectBound(points, observed, beyond(low, high), low, low / 10);
         ExpectBound(points, observed, beyond(low, high), high, high / 10);
@@ -221,11 +227,10 @@ TEST_P(ManPageTest, ObservationBoundsAreThePrograms) {
     }
     {
         SCOPED_TRACE("rigid traffic");
-        const auto points =
-            Sweep({Sheet(Weak, WeakSlab, true), Sheet(Strong, StrongSlab, true),
-                   Sheet(Weak, RigidExample.Materials, true),
-                   Sheet(RigidExample.Common, WeakSlab, true)},
-                  Steps(5, 14, 0.005), &DesignSheet::W18);
+        const auto points = Sweep({Sheet(Weak, WeakSlab, true), Sheet(Strong, StrongSlab, true),
+                                   Sheet(Weak, RigidExample.Materials, true),
+                                   Sheet(RigidExample.Common, WeakSlab, true)},
+                                  Steps(5, 14, 0.005), &DesignSheet::W18);
         const auto [low, high] = std::pair{bounds[2][0], bounds[2][1]};
         ExpectBound(points, observed, beyond(low, high), low, low / 10);
         ExpectBound(points, observed, beyond(low, high), high, high / 10);
@@ -249,12 +254,13 @@ TEST_P(ManPageTest, ObservationBoundsAreThePrograms) {
                 numbers.push_back(point);
         }
         SCOPED_TRACE("thick slab");
-        ExpectBound(numbers, observed, [&](double D) { return D > thick; }, thick, 1);
+        ExpectBound(
+            numbers, observed, [&](double D) { return D > thick; }, thick, 1);
         SCOPED_TRACE("minimum slab");
         // Rounded slabs lie on the half inch: met closely is 5.0 and below on
         // one side, 5.5 and above on the other.
-        ExpectBound(points, asMinimum, [&](double D) { return D <= minimum; }, minimum + 0.25,
-                    0.75);
+        ExpectBound(
+            points, asMinimum, [&](double D) { return D <= minimum; }, minimum + 0.25, 0.75);
     }
 }
 

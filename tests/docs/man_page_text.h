@@ -18,9 +18,15 @@ namespace viandor::testing {
 
 // The roff escapes these pages use, as the reader sees them.
 inline std::string Unescaped(std::string text) {
-    for (const auto& [escape, plain] : std::vector<std::pair<std::string, std::string>>{
-             {"\\-", "-"}, {"\\ ", " "}, {"\\&", ""}, {"\\(bu", ""}, {"\\fB", ""}, {"\\fI", ""},
-             {"\\fR", ""}, {"\\fP", ""}}) {
+    for (const auto& [escape, plain] :
+         std::vector<std::pair<std::string, std::string>>{{"\\-", "-"},
+                                                          {"\\ ", " "},
+                                                          {"\\&", ""},
+                                                          {"\\(bu", ""},
+                                                          {"\\fB", ""},
+                                                          {"\\fI", ""},
+                                                          {"\\fR", ""},
+                                                          {"\\fP", ""}}) {
         for (std::size_t at; (at = text.find(escape)) != std::string::npos;)
             text.replace(at, escape.size(), plain);
     }
