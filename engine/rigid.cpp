@@ -131,9 +131,10 @@ RigidSearch RigidD(const RigidValues& values, double W18) {
     search.W = RigidW18(values, search.LastD);
 
     // From b the traffic first falls from a huge value near the pole to a
-    // single minimum. Stopping on that falling branch would give a slab that
-    // thins as traffic grows, so walk it down first; from a it rises at once
-    // and this loop does not move.
+    // single minimum. Stopping on that falling branch would give the minimum
+    // slab for every traffic the first trial already carries (with k = 500,
+    // up to some 8 million ESAL) and then jump to the rising branch, so walk
+    // it down first; from a it rises at once and this loop does not move.
     double next = search.LastD + 0.1;
     double nextW = RigidW18(values, next);
     const auto step = [&] {

@@ -10,16 +10,15 @@
 
 #include "engine/calculate.h"
 #include "engine/numbers.h"
+#include "engine/rigid.h"
 #include "manual_examples.h"
 #include "manual_text.h"
-#include "tests/engine/sheets.h"
+#include "stated_ranges.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,41 +26,24 @@
 namespace viandor {
 namespace {
 
+using testing::Calculated;
+using testing::Collect;
 using testing::Examples;
+using testing::ExpectBounds;
+using testing::FieldOf;
 using testing::Fits;
 using testing::InMode;
 using testing::ManualExample;
 using testing::ManualTable;
+using testing::Number;
+using testing::Outcome;
 using testing::QuotedTexts;
+using testing::RangeField;
+using testing::RangeFields;
 using testing::ReadManual;
-using testing::RecordingBox;
 using testing::Tables;
 
 const std::string Manual = ReadManual();
-
-struct Outcome {
-    DesignSheet Sheet;
-    RecordingBox Box;
-};
-
-Outcome Calculated(DesignSheet sheet) {
-    Outcome run{std::move(sheet), {}};
-    Calculate(run.Sheet, run.Box.Box());
-    return run;
-}
-
-double Number(const std::string& text) {
-    double value = NAN;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    EXPECT_TRUE(error == std::errc{} && end == text.data() + text.size()) << '"' << text << '"';
-    return value;
-}
-
-// The shortest text that reads back as `value`.
-std::string Text(double value) {
-    char buffer[32];
-    return {buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr};
-}
 
 // The first worked example of an analysis the mode fits.
 const ManualExample& ExampleOf(const std::vector<ManualExample>& examples, Fits mode) {
@@ -135,39 +117,44 @@ TEST(Manual, FieldTextsReadAsTheManualSays) {
     EXPECT_GT(rows, 0) << "no \"| Texto escrito | Valor leído |\" table";
 }
 
-// Where each symbol of the manual's input table is typed, and in which
-// analysis; the loss of serviceability is typed as PSI inicial 4.5 and the
-// PSI final that gives it.
-struct RangeField {
-    std::string Symbol;
-    Fits Mode;
-    std::function<void(DesignSheet&, double)> Type;
-};
-
-std::function<void(DesignSheet&, double)> Into(std::string DesignSheet::*field) {
-    return [field](DesignSheet& sheet, double value) { sheet.*field = Text(value); };
+// The slab a search would give that stopped at the first trial reaching the
+// traffic, without first walking down the falling branch above b.
+std::string FirstReachingSlab(const DesignSheet& checked, double W18) {
+    const RigidValues values{checked.Zr, checked.So, checked.PSIi, checked.PSIf, checked.Ec,
+                             checked.Sc, checked.k,  checked.J,    checked.Cd};
+    double D = RigidSearchStart(values) + 0.1;
+    while (IntegerPart(RigidW18(values, D)) < IntegerPart(W18))
+        D = D + 0.1;
+    D = RoundUpToHalfInch(D);
+    return D > 5 ? FormatNumber(D, NumberPattern::Fixed) : "5.00 mín.";
 }
 
-const std::vector<RangeField>& RangeFields() {
-    const auto loss = [](DesignSheet& sheet, double value) {
-        sheet.Text3 = "4.5";
-        sheet.Text4 = Text(4.5 - value);
-    };
-    static const std::vector<RangeField> fields{
-        {"So", Fits::Any, Into(&DesignSheet::Text2)},
-        {"ΔPSI", Fits::Any, loss},
-        {"Mr", Fits::Flexible, Into(&DesignSheet::Text5)},
-        {"k", Fits::Rigid, Into(&DesignSheet::Text5)},
-        {"Ec", Fits::Rigid, Into(&DesignSheet::Text1)},
-        {"Sc", Fits::Rigid, Into(&DesignSheet::Text8)},
-        {"J", Fits::Rigid, Into(&DesignSheet::Text9)},
-        {"Cd", Fits::Rigid, Into(&DesignSheet::Text10)},
-        {"W18 (flexible)", Fits::FlexibleDesign, Into(&DesignSheet::Text7)},
-        {"W18 (rígido)", Fits::RigidDesign, Into(&DesignSheet::Text7)},
-        {"SN", Fits::FlexibleTraffic, Into(&DesignSheet::Text7)},
-        {"D", Fits::RigidTraffic, Into(&DesignSheet::Text7)},
-    };
-    return fields;
+// The manual's comparison of that search with the program's, on its k = 500
+// example: both columns as the manual states them.
+TEST(Manual, FallingBranchComparisonHolds) {
+    const std::vector<ManualExample> examples = Examples(Manual);
+    const auto stiff = std::find_if(examples.begin(), examples.end(), [](const ManualExample& e) {
+        return InMode(Fits::RigidDesign, e.Sheet) && e.Sheet.Text5 == "500";
+    });
+    ASSERT_NE(stiff, examples.end()) << "no worked example of a rigid design with k = 500";
+    int rows = 0;
+    for (const ManualTable& table : Tables(Manual)) {
+        if (table.Header !=
+            std::vector<std::string>{"W18 pedido (ESAL)",
+                                     "Deteniéndose en la primera prueba que alcanza", "Viandor"})
+            continue;
+        for (const auto& row : table.Rows) {
+            ASSERT_EQ(row.size(), 3u);
+            SCOPED_TRACE(row[0]);
+            DesignSheet sheet = stiff->Sheet;
+            sheet.Text7 = row[0];
+            const Outcome run = Calculated(sheet);
+            EXPECT_EQ(run.Sheet.Text6, row[2]);
+            EXPECT_EQ(FirstReachingSlab(run.Sheet, run.Sheet.W18), row[1]);
+            ++rows;
+        }
+    }
+    EXPECT_GT(rows, 0) << "no comparison of the search that stops at the first trial";
 }
 
 struct StatedRange {
@@ -187,11 +174,7 @@ std::vector<StatedRange> StatedRanges() {
             const std::size_t dash = range.find(" – ");
             if (dash == std::string::npos)
                 continue;
-            const RangeField* field = nullptr;
-            for (const RangeField& f : RangeFields()) {
-                if (f.Symbol == row[0])
-                    field = &f;
-            }
+            const RangeField* field = FieldOf(row[0]);
             EXPECT_NE(field, nullptr) << "a range for an unknown symbol: " << row[0];
             if (field) {
                 ranges.push_back({field, Number(range.substr(0, dash)),
@@ -207,29 +190,9 @@ TEST(Manual, AcceptedRangesAreTheProgramsBounds) {
     const std::vector<StatedRange> ranges = StatedRanges();
     ASSERT_EQ(ranges.size(), RangeFields().size()) << "every symbol states its range";
     for (const StatedRange& range : ranges) {
-        SCOPED_TRACE(range.Field->Symbol);
-        const DesignSheet base = ExampleOf(examples, range.Field->Mode).Sheet;
-        const double step = (range.High - range.Low) / 1000;
-        for (const auto& [value, accepted] : {std::pair{range.Low, true},
-                                              {range.High, true},
-                                              {range.Low - step, false},
-                                              {range.High + step, false}}) {
-            DesignSheet sheet = base;
-            range.Field->Type(sheet, value);
-            EXPECT_EQ(Calculated(sheet).Box.Texts.empty(), accepted) << value;
-        }
+        ExpectBounds(*range.Field, range.Low, range.High,
+                     ExampleOf(examples, range.Field->Mode).Sheet);
     }
-}
-
-// Every text a run showed: the warning box's text and title, the
-// observation, and a result that is not a number.
-void Collect(const Outcome& run, std::set<std::string>& shown) {
-    shown.insert(run.Box.Texts.begin(), run.Box.Texts.end());
-    shown.insert(run.Box.Titles.begin(), run.Box.Titles.end());
-    if (!run.Sheet.Label12.empty())
-        shown.insert(run.Sheet.Label12);
-    if (run.Sheet.Text6.find_first_not_of("0123456789.E+-") != std::string::npos)
-        shown.insert(run.Sheet.Text6);
 }
 
 // Runs the four analyses at every corner of the manual's ranges (each value
