@@ -9,9 +9,9 @@
 // shows.
 
 #include "engine/modes.h"
+#include "layout/control_table.h"
 #include "man_page_text.h"
 #include "stated_ranges.h"
-#include "window/control_table.h"
 
 #include <gtest/gtest.h>
 
