@@ -3,26 +3,41 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """A real browser for the tests, driven through Selenium: Debian's headless
-Chromium. Run with Debian's /usr/bin/python3, which sees python3-selenium."""
+Chromium, or WebKitGTK (the engine family of Safari) through its WebDriver,
+on the X display the caller provides. Run with Debian's /usr/bin/python3,
+which sees python3-selenium."""
 
 import contextlib
+import os
 import shutil
 import tempfile
 
 CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
+WEBKIT_DRIVER = "/usr/bin/WebKitWebDriver"
+MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
+
+ENGINES = ("chromium", "webkitgtk")
 
 
-def missing():
-    """What is missing to run a browser here, or None."""
+def missing(engine="chromium"):
+    """What is missing to run `engine` here, or None."""
     try:
         import selenium  # noqa: F401
     except ImportError:
         return "python3-selenium is not installed"
-    for path in (CHROMIUM, CHROMEDRIVER):
+    needed = {"chromium": (CHROMIUM, CHROMEDRIVER), "webkitgtk": (WEBKIT_DRIVER, MINIBROWSER)}[engine]
+    for path in needed:
         if not shutil.which(path):
             return f"{path} is not installed"
+    if engine == "webkitgtk" and not os.environ.get("DISPLAY"):
+        return "WebKitGTK needs an X display (run under xvfb-run)"
     return None
+
+
+def start(engine="chromium", **settings):
+    """The browser `engine` (see ENGINES), as a context manager."""
+    return {"chromium": chromium, "webkitgtk": webkitgtk}[engine](**settings)
 
 
 @contextlib.contextmanager
@@ -60,3 +75,36 @@ def chromium(lang=None, width=1200, height=900, performance_log=False):
     finally:
         driver.quit()
         shutil.rmtree(profile, ignore_errors=True)
+
+
+@contextlib.contextmanager
+def webkitgtk(lang=None, width=1200, height=900, performance_log=False):
+    """WebKitGTK's MiniBrowser in automation mode (a private session of its
+    own), quit on leaving. Its language is the process's, as for any GTK
+    program: given through the environment the driver starts with. It keeps
+    no performance log: performance_log is ignored."""
+    from selenium import webdriver
+    from selenium.webdriver.webkitgtk.options import Options
+
+    del performance_log
+    options = Options()
+    options.binary_location = MINIBROWSER
+    options.add_argument("--automation")
+    tag = lang or "en-US"
+    posix = tag.replace("-", "_") if "-" in tag else f"{tag}_{tag.upper()}"
+    saved = {key: os.environ.get(key) for key in ("LANG", "LANGUAGE", "LC_ALL")}
+    os.environ.update(LANG=f"{posix}.UTF-8", LANGUAGE=posix, LC_ALL=f"{posix}.UTF-8")
+    try:
+        driver = webdriver.WebKitGTK(executable_path=WEBKIT_DRIVER, options=options)
+    finally:
+        for key, value in saved.items():
+            if value is None:
+                os.environ.pop(key, None)
+            else:
+                os.environ[key] = value
+    try:
+        driver.set_window_size(width, height)
+        yield driver
+    finally:
+        driver.quit()
+

@@ -59,38 +59,51 @@ class ScreenReader(unittest.TestCase):
     def setUp(self):
         self.form.open()
 
-    def node(self, selector):
-        """The accessibility node of the element `selector` picks."""
+    def spoken(self, selector):
+        """What the browser's accessibility tree gives the element `selector`
+        picks: role and name (WebDriver's computed role and label, in every
+        engine), and the description where the browser shows its tree
+        (Chromium's DevTools protocol), else None."""
+        element = self.form.driver.find_element(page.By.CSS_SELECTOR, selector)
+        return element.aria_role, element.accessible_name, self.description(selector)
+
+    def description(self, selector):
+        if page.ENGINE != "chromium":
+            return None
         cdp = self.form.driver.execute_cdp_cmd
         root = cdp("DOM.getDocument", {"depth": 0})["root"]["nodeId"]
         found = cdp("DOM.querySelector", {"nodeId": root, "selector": selector})["nodeId"]
-        self.assertNotEqual(found, 0, selector)
         node = cdp("Accessibility.getPartialAXTree", {"nodeId": found, "fetchRelatives": False})["nodes"][0]
-        value = lambda key: node.get(key, {}).get("value", "")
-        properties = {p["name"]: p["value"].get("value") for p in node.get("properties", [])}
-        return value("role"), value("name"), value("description"), properties
+        return node.get("description", {}).get("value", "")
 
-    def control_node(self, name):
-        return self.node(f"#{name}" if self.form.js(
-            "return document.getElementById(arguments[0]).matches('input, button')", name) else f"#{name} input")
+    def control(self, name):
+        return f"#{name}" if self.form.js(
+            "return document.getElementById(arguments[0]).matches('input, button')", name) else f"#{name} input"
 
     def test_every_control_is_named_and_described_as_on_the_desktop(self):
         for pavement, rows in BY_PAVEMENT.items():
             self.form.click(pavement)
             for name, role, spoken, description in COMMON + rows:
                 with self.subTest(pavement=pavement, control=name):
-                    self.assertEqual(self.control_node(name)[:3], (role, spoken, description))
+                    found = self.spoken(self.control(name))
+                    self.assertEqual(found[:2], (role, spoken))
+                    if found[2] is not None:
+                        self.assertEqual(found[2], description)
+
+    @page.lacks("webkitgtk", "its WebDriver gives no accessible description, and it has no protocol to read its tree")
+    def test_descriptions_are_read_from_the_tree(self):
+        self.assertEqual(self.description(self.control("Text5")), BY_PAVEMENT["Option1_0"][0][3])
 
     def test_the_window_is_a_named_landmark_and_the_result_is_read_only(self):
-        self.assertEqual(self.node("#Form1")[:2], ("main", "Viandor"))
-        self.assertTrue(self.control_node("Text6")[3].get("readonly"))
+        self.assertEqual(self.spoken("#Form1")[:2], ("main", "Viandor"))
+        self.assertTrue(self.form.js("return document.getElementById('Text6').readOnly"))
 
     def test_a_result_is_announced_politely_with_its_caption_and_observation(self):
         examples = page.test_data("manual")
         plain = next(e for e in examples if not e["observation"])
         warned = next(e for e in examples if e["observation"])
-        role, _, _, properties = self.node("#announcement")
-        self.assertEqual((role, properties.get("live")), ("status", "polite"))
+        self.assertEqual(self.spoken("#announcement")[0], "status")
+        self.assertEqual(self.form.js("return document.getElementById('announcement').ariaLive"), "polite")
         for example in (plain, warned):
             with self.subTest(example["name"]):
                 self.form.open()
@@ -105,10 +118,11 @@ class ScreenReader(unittest.TestCase):
 
     def test_a_refusal_is_an_alert_dialog_and_announces_nothing_more(self):
         self.form.click("Command1")
-        role, name, description, _ = self.node("#warning-box")
+        role, name, description = self.spoken("#warning-box")
         self.assertEqual((role, name), ("alertdialog", "Viandor Error"))
-        self.assertEqual(description, "Debe seleccionar un valor de confiabilidad (R%) para el diseño.")
-        self.assertEqual(self.node("#warning-ok")[:2], ("button", "Aceptar"))
+        if description is not None:
+            self.assertEqual(description, "Debe seleccionar un valor de confiabilidad (R%) para el diseño.")
+        self.assertEqual(self.spoken("#warning-ok")[:2], ("button", "Aceptar"))
         self.assertEqual(self.form.js("return document.getElementById('announcement').textContent"), "")
 
 

@@ -10,7 +10,7 @@ import unittest
 
 import page
 from page import Keys
-from selenium.common.exceptions import ElementClickInterceptedException
+from selenium.common.exceptions import ElementClickInterceptedException, ElementNotInteractableException
 
 NO_RELIABILITY = "Debe seleccionar un valor de confiabilidad (R%) para el diseño."
 
@@ -57,7 +57,9 @@ class WarningBox(unittest.TestCase):
         for _ in range(3):
             self.form.press(Keys.TAB)
             self.assertFalse(self.form.js("return !!document.activeElement.closest('#Form1')"))
-        with self.assertRaises(ElementClickInterceptedException):
+        # Chromium says the dialog is in the way; WebKit, that the button
+        # cannot be reached.
+        with self.assertRaises((ElementClickInterceptedException, ElementNotInteractableException)):
             self.form.box("Command2").click()
         self.assertIsNotNone(self.form.warning_box())
 

@@ -25,7 +25,13 @@ except ImportError:  # main() says so and skips
     By = Keys = None
 
 STATE = os.environ.get("VIANDOR_WEB_STATE", "")
+ENGINE = os.environ.get("VIANDOR_BROWSER", "chromium")  # one of browser.ENGINES
 SKIP = 77  # CTest's SKIP_RETURN_CODE for these tests
+
+
+def lacks(engine, limitation):
+    """Skips a test, or a part of one, in `engine` alone, naming why."""
+    return unittest.skipIf(ENGINE == engine, f"{engine}: {limitation}")
 
 
 def site_url():
@@ -88,7 +94,8 @@ class Page:
     def type(self, name, text):
         field = self.focus_element(name)
         field.click()
-        field.send_keys(Keys.CONTROL, "a", Keys.NULL, Keys.DELETE, text)
+        field.clear()
+        field.send_keys(text)
 
     def press(self, *keys):
         self.driver.switch_to.active_element.send_keys(*keys)
@@ -127,14 +134,14 @@ class Page:
 
 @contextlib.contextmanager
 def opened(lang=None, width=1200, height=900, performance_log=False, url=None):
-    with browser.chromium(lang=lang, width=width, height=height,
-                          performance_log=performance_log) as driver:
+    with browser.start(ENGINE, lang=lang, width=width, height=height,
+                       performance_log=performance_log) as driver:
         yield Page(driver).open(url)
 
 
 def main():
     """Runs the calling test module, or skips it where there is no browser."""
-    why = browser.missing()
+    why = browser.missing(ENGINE)
     if why:
         print(f"skipped: {why}")
         sys.exit(SKIP)

@@ -22,11 +22,15 @@ class Privacy(unittest.TestCase):
             form.run_example(example)
             form.click("Command2")
             origin = urllib.parse.urlsplit(page.site_url())
-            requests = [json.loads(entry["message"])["message"] for entry in form.driver.get_log("performance")]
-            urls = [m["params"]["request"]["url"] for m in requests if m["method"] == "Network.requestWillBeSent"]
-            # The browser's own pages (chrome:, about:) and data: addresses
-            # (the driver's) reach no network.
-            urls = [url for url in urls if urllib.parse.urlsplit(url).scheme not in ("chrome", "about", "data")]
+            # What the page loaded, as every engine times it.
+            urls = form.js("return performance.getEntriesByType('resource').map(r => r.name)")
+            if page.ENGINE == "chromium":
+                # Every request the browser sent, from its network log. The
+                # browser's own pages (chrome:, about:) and data: addresses
+                # (the driver's) reach no network.
+                log = [json.loads(entry["message"])["message"] for entry in form.driver.get_log("performance")]
+                sent = [m["params"]["request"]["url"] for m in log if m["method"] == "Network.requestWillBeSent"]
+                urls += [url for url in sent if urllib.parse.urlsplit(url).scheme not in ("chrome", "about", "data")]
             self.assertIn(urllib.parse.urljoin(page.site_url(), "viandor-engine.wasm"), urls)
             for url in urls:
                 self.assertEqual(urllib.parse.urlsplit(url)[:2], origin[:2], url)
@@ -45,6 +49,12 @@ class Privacy(unittest.TestCase):
             handlers = form.js("return [...document.querySelectorAll('*')].flatMap(e => [...e.attributes])"
                                ".filter(a => a.name.startsWith('on')).map(a => a.name)")
             self.assertEqual(handlers, [])
+            self.assertEqual(form.shown("Text6"), page.test_data("manual")[0]["result"])
+
+    @page.lacks("webkitgtk", "its WebDriver keeps no console log")
+    def test_the_console_reports_no_refusal_or_error(self):
+        with page.opened() as form:
+            form.run_example(page.test_data("manual")[0])
             refused = [entry["message"] for entry in form.driver.get_log("browser")
                        if "Content Security Policy" in entry["message"] or entry["level"] == "SEVERE"]
             self.assertEqual(refused, [])

@@ -21,10 +21,19 @@ const inputNames = engine.inputNames();
 const group = (name) => [0, 1].map((i) => control(`${name}_${i}`).focus);
 const announcement = document.getElementById("announcement");
 
-// Results carry the decimal mark of the browser's language.
+// Results carry the decimal mark of the browser's language; a language that
+// is no valid tag (WebKitGTK reports "C" under the C locale) falls back to
+// the browser's own default.
 function decimalMark() {
-  const part = new Intl.NumberFormat(navigator.language).formatToParts(1.5).find((p) => p.type === "decimal");
-  return part ? part.value : ".";
+  for (const locale of [navigator.language, undefined]) {
+    try {
+      const part = new Intl.NumberFormat(locale).formatToParts(1.5).find((p) => p.type === "decimal");
+      if (part) return part.value;
+    } catch {
+      // not a language tag: try the next
+    }
+  }
+  return ".";
 }
 
 let sheet = null;
