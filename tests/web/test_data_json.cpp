@@ -5,6 +5,8 @@
 // What the browser tests hold the page to, as JSON, from the sources the
 // desktop window and its tests use:
 //   layout   the layout table (twips) and the form;
+//   longest  the longest flexible and rigid designs the accepted ranges
+//            allow (tests/worked_examples.h), shaped as the manual's;
 //   manual   the manual's worked examples, read by the same code that holds
 //            the manual to the engine: which option of each group to click,
 //            the text of each input control, and the result and observation
@@ -12,6 +14,7 @@
 
 #include "layout/captions.h"
 #include "manual_examples.h"
+#include "tests/worked_examples.h"
 
 #include <cstdio>
 #include <string>
@@ -57,6 +60,34 @@ std::string Layout() {
     return json + "\n]}\n";
 }
 
+std::string Longest() {
+    using namespace viandor::testing;
+    std::string json = "[";
+    for (const WorkedExample* e : {&LongestFlexible, &LongestRigid}) {
+        const std::pair<const char*, std::string> texts[] = {
+            {"Text2", e->Common.So},    {"Text3", e->Common.PSIi},
+            {"Text4", e->Common.PSIf},  {"Text5", e->Rigid ? e->Materials.k : e->Mr},
+            {"Text1", e->Materials.Ec}, {"Text8", e->Materials.Sc},
+            {"Text9", e->Materials.J},  {"Text10", e->Materials.Cd},
+            {"Text7", e->W18},
+        };
+        json += json.size() > 1 ? ",\n" : "\n";
+        json += "{\"name\": \"" + std::string(e->Rigid ? "rigid" : "flexible") + "\"";
+        json += ", \"options\": [\"" + std::string(e->Rigid ? "Option1_1" : "Option1_0") +
+                "\", \"Option2_0\"], \"reliability\": " + Quoted(e->Common.Reliability) +
+                ", \"texts\": {";
+        bool first = true;
+        for (const auto& [name, text] : texts) {
+            if (text.empty())
+                continue;
+            json += (first ? "" : ", ") + Quoted(name) + ": " + Quoted(text);
+            first = false;
+        }
+        json += "}, \"result\": " + Quoted(e->Design) + "}";
+    }
+    return json + "\n]\n";
+}
+
 int PrintManual() {
     using namespace viandor;
     const std::vector<testing::ManualExample> examples = testing::Examples(testing::ReadManual());
@@ -96,10 +127,10 @@ int main(int argc, char** argv) {
     const std::string what = argc > 1 ? argv[1] : "";
     if (what == "manual")
         return PrintManual();
-    if (what == "layout") {
-        std::fputs(Layout().c_str(), stdout);
+    if (what == "layout" || what == "longest") {
+        std::fputs((what == "layout" ? Layout() : Longest()).c_str(), stdout);
         return 0;
     }
-    std::fputs("usage: test_data_json layout|manual\n", stderr);
+    std::fputs("usage: test_data_json layout|longest|manual\n", stderr);
     return 2;
 }
