@@ -7,7 +7,6 @@ tree: every control's role, name and description (those the desktop window
 gives), the warning box as an alert dialog, and the result announced through
 a polite live region after "Calcular"."""
 
-import unittest
 
 import page
 
@@ -46,18 +45,7 @@ BY_PAVEMENT = {
 }
 
 
-class ScreenReader(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.browser = page.opened()
-        cls.form = cls.browser.__enter__()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.__exit__(None, None, None)
-
-    def setUp(self):
-        self.form.open()
+class ScreenReader(page.PageTest):
 
     def spoken(self, selector):
         """What the browser's accessibility tree gives the element `selector`

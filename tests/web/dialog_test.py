@@ -6,7 +6,6 @@
 and one button, the focus on the button, closed by Enter, Escape or the
 button; and Enter or Escape in a field presses no button."""
 
-import unittest
 
 import page
 from page import Keys
@@ -15,18 +14,7 @@ from selenium.common.exceptions import ElementClickInterceptedException, Element
 NO_RELIABILITY = "Debe seleccionar un valor de confiabilidad (R%) para el diseño."
 
 
-class WarningBox(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.browser = page.opened()
-        cls.form = cls.browser.__enter__()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.__exit__(None, None, None)
-
-    def setUp(self):
-        self.form.open()
+class WarningBox(page.PageTest):
 
     def refuse(self):
         self.form.click("Command1")

@@ -139,6 +139,19 @@ def opened(lang=None, width=1200, height=900, performance_log=False, url=None):
         yield Page(driver).open(url)
 
 
+class PageTest(unittest.TestCase):
+    """Tests on one browser for the whole class, each on a freshly opened page."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = opened()
+        cls.form = cls.browser.__enter__()
+        cls.addClassCleanup(cls.browser.__exit__, None, None, None)
+
+    def setUp(self):
+        self.form.open()
+
+
 def main():
     """Runs the calling test module, or skips it where there is no browser."""
     why = browser.missing(ENGINE)

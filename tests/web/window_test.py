@@ -6,7 +6,6 @@
 font, the four modes' captions and enabled inputs, the Tab order, the result
 box, "Salir", and the whole window scaled down on a narrow screen."""
 
-import unittest
 
 import page
 from page import Keys
@@ -30,19 +29,11 @@ FLEXIBLE_TAB_ORDER = ["Option1_0", "Combo1", "Text2", "Text3", "Text4", "Text5",
                       "Option2_0", "Text7", "Command1", "Command2"]
 
 
-class Window(unittest.TestCase):
+class Window(page.PageTest):
     @classmethod
     def setUpClass(cls):
+        super().setUpClass()
         cls.layout = page.test_data("layout")
-        cls.browser = page.opened()
-        cls.form = cls.browser.__enter__()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.__exit__(None, None, None)
-
-    def setUp(self):
-        self.form.open()
 
     def tab_order(self, stops):
         """The controls the Tab key visits from the focus, `stops` times."""
