@@ -130,8 +130,10 @@ bool ParseDecimal(const std::string& chars, double& value) {
     std::istringstream in(chars);
     in.imbue(std::locale::classic());
     in >> value;
-    // A value beyond the range of a double (too large or too small) sets failbit.
-    return !in.fail();
+    // A value beyond the range of a double (too large or too small) sets
+    // failbit. libc++ sets it for a subnormal value too (strtod calls its lost
+    // precision a range error), yet stores the value, which is in range.
+    return !in.fail() || std::fpclassify(value) == FP_SUBNORMAL;
 #else
     const auto result = std::from_chars(chars.data(), chars.data() + chars.size(), value,
                                         std::chars_format::general);

@@ -79,6 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
         // range checks refuse them.
         ReadCase{"1e999", Inf}, ReadCase{"-1e999", -Inf}, ReadCase{"1e-999", 0},
         ReadCase{"-1e-999", -0.0}, ReadCase{"0.000001e-320", 0}, ReadCase{"1000e306", Inf},
+        // Subnormal magnitudes are in range: read as they are, not as zero.
+        ReadCase{"1e-310", 1e-310}, ReadCase{"-2.5e-315", -2.5e-315}, ReadCase{"1e-320", 1e-320},
         ReadCase{"1e99999999999999999999", Inf}, ReadCase{"-0", -0.0}, ReadCase{"4.5\xC2\xA0", 4.5},
         ReadCase{"\xE2\x88\x92"
                  "5",
