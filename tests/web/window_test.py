@@ -103,6 +103,32 @@ class Window(page.PageTest):
         rigid = ["Option1_1"] + FLEXIBLE_TAB_ORDER[1:6] + RIGID_INPUTS + FLEXIBLE_TAB_ORDER[6:]
         self.assertEqual(self.tab_order(len(rigid)), rigid[1:] + [""])
 
+    def test_the_reliability_list_by_keys_as_on_the_desktop(self):
+        self.form.click("Combo1")
+        combo = self.form.focus_element("Combo1")
+        expanded = lambda: combo.get_attribute("aria-expanded")
+        # From no entry a step up reaches none; twelve steps down reach the
+        # twelfth row, and a page key steps as an arrow.
+        self.form.press(Keys.ARROW_UP)
+        self.assertEqual(self.form.shown("Combo1"), "Reliability (R)")
+        for _ in range(12):
+            self.form.press(Keys.ARROW_DOWN)
+        self.assertEqual(self.form.shown("Combo1"), "95 %  Zr=-1.645")
+        self.form.press(Keys.PAGE_UP)
+        self.assertEqual(self.form.shown("Combo1"), "94 %  Zr=-1.555")
+        # The open list moves its highlight only: Escape leaves the text,
+        # Enter takes the highlighted entry; neither presses a button.
+        for key, text in ((Keys.ESCAPE, "94 %  Zr=-1.555"), (Keys.ENTER, "96 %  Zr=-1.751")):
+            self.form.press(Keys.ALT, Keys.ARROW_DOWN)
+            self.assertEqual(expanded(), "true")
+            self.form.press(Keys.ARROW_DOWN)
+            self.form.press(Keys.ARROW_DOWN)
+            self.assertEqual(self.form.shown("Combo1"), "94 %  Zr=-1.555")
+            self.form.press(key)
+            self.assertEqual((expanded(), self.form.shown("Combo1")), ("false", text))
+            self.assertIsNone(self.form.warning_box())
+            self.assertEqual(self.form.focused(), "Combo1")
+
     def test_the_result_box_is_read_only_and_takes_no_focus(self):
         result = self.form.focus_element("Text6")
         result.click()

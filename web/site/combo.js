@@ -57,7 +57,6 @@ export function makeCombo(row) {
   const choose = (index) => {
     if (index < 0 || index >= entries.length) return;
     input.value = entries[index];
-    if (isOpen()) markActive(index);
     input.select();
   };
 
@@ -75,15 +74,25 @@ export function makeCombo(row) {
     close();
   });
   input.addEventListener("blur", close);
+  // The arrow keys step one entry. In the open list they move only the
+  // highlight, which Enter takes and Escape leaves; with the list closed
+  // they change the text (so do the page keys), and from no entry only a
+  // step down reaches one.
+  const steps = { ArrowDown: 1, ArrowUp: -1 };
+  const closedSteps = { ...steps, PageDown: 1, PageUp: -1 };
   input.addEventListener("keydown", (event) => {
-    const current = isOpen() ? active : entries.indexOf(input.value);
+    const step = event.altKey ? undefined : (isOpen() ? steps : closedSteps)[event.key];
     if ((event.key === "ArrowDown" && event.altKey) || event.key === "F4") {
       if (isOpen()) close();
       else open();
-    } else if (event.key === "ArrowDown") {
-      choose(current < 0 ? 0 : Math.min(current + 1, entries.length - 1));
-    } else if (event.key === "ArrowUp") {
-      choose(current < 0 ? 0 : Math.max(current - 1, 0));
+    } else if (step) {
+      const from = isOpen() ? active : entries.indexOf(input.value);
+      const to = from < 0 ? 0 : Math.min(Math.max(from + step, 0), entries.length - 1);
+      if (isOpen()) {
+        if (to < entries.length) markActive(to);
+      } else if (from >= 0 || step > 0) {
+        choose(to);
+      }
     } else if ((event.key === "Enter" || event.key === "Escape") && isOpen()) {
       if (event.key === "Enter") choose(active);
       close();
