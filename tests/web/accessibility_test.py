@@ -7,6 +7,7 @@ tree: every control's role, name and description (those the desktop window
 gives), the warning box as an alert dialog, and the result announced through
 a polite live region after "Calcular"."""
 
+import time
 
 import page
 
@@ -103,6 +104,13 @@ class ScreenReader(page.PageTest):
                     expected += example["observation"]
                 self.form.wait_for(lambda: self.form.js("return document.getElementById('announcement').textContent") == expected,
                                    f"the live region to say {expected!r}")
+
+    def test_salir_right_after_a_result_leaves_nothing_to_announce(self):
+        example = page.test_data("manual")[0]
+        self.form.run_example(example)
+        self.form.js("document.getElementById('Command1').click(); document.getElementById('Command2').click();")
+        time.sleep(0.5)  # longer than the region waits before it speaks
+        self.assertEqual(self.form.js("return document.getElementById('announcement').textContent"), "")
 
     def test_a_refusal_is_an_alert_dialog_and_announces_nothing_more(self):
         self.form.click("Command1")

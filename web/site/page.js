@@ -82,10 +82,13 @@ function run(operation) {
 }
 
 // A polite live region repeats only what changed: empty it first, so that
-// the same result calculated twice is said twice.
+// the same result calculated twice is said twice. What is still to be said
+// of an earlier operation is dropped.
+let pending = 0;
 function announce(text) {
+  clearTimeout(pending);
   announcement.textContent = "";
-  if (text) setTimeout(() => { announcement.textContent = text; }, 50);
+  if (text) pending = setTimeout(() => { announcement.textContent = text; }, 50);
 }
 
 async function calculate() {
