@@ -31,18 +31,13 @@ FIRST_RESULT = """
 const [example, done] = [arguments[0], arguments[arguments.length - 1]];
 const go = () => {
   const start = performance.now();
-  const set = (id, v) => { (document.querySelector(`#${id} input`) || document.getElementById(id)).value = v; };
-  for (const option of example.options) document.querySelector(`#${option} input`).click();
-  set('Combo1', example.reliability);
-  for (const [name, text] of Object.entries(example.texts)) set(name, text);
-  document.getElementById('Command1').click();
+  const result = (%s)(example);
   const calculate = performance.now() - start;
-  done([performance.getEntriesByName('viandor-ready')[0].startTime + calculate,
-        document.getElementById('Text6').value]);
+  done([performance.getEntriesByName('viandor-ready')[0].startTime + calculate, result]);
 };
 if (document.documentElement.dataset.ready) go();
 else new PerformanceObserver(go).observe({ entryTypes: ['mark'] });
-"""
+""" % page.CALCULATE_IN_PAGE
 
 LOADED = """
 const done = arguments[arguments.length - 1];

@@ -139,6 +139,24 @@ def opened(lang=None, width=1200, height=900, performance_log=False, url=None):
         yield Page(driver).open(url)
 
 
+# A worked example put straight into the controls' elements and calculated
+# as a click on "Calcular" does, as one function of the page's own: for
+# timings inside the page, and for a browser driven without WebDriver.
+CALCULATE_IN_PAGE = """(example) => {
+  const set = (id, v) => { (document.querySelector(`#${id} input`) || document.getElementById(id)).value = v; };
+  for (const option of example.options) document.querySelector(`#${option} input`).click();
+  set('Combo1', example.reliability);
+  for (const [name, text] of Object.entries(example.texts)) set(name, text);
+  document.getElementById('Command1').click();
+  return document.getElementById('Text6').value;
+}"""
+
+
+def calculate_in_page(example):
+    """A script that calculates `example` in the page and gives its result."""
+    return f"({CALCULATE_IN_PAGE})({json.dumps(example)})"
+
+
 class PageTest(unittest.TestCase):
     """Tests on one browser for the whole class, each on a freshly opened page."""
 
