@@ -166,6 +166,9 @@ class Window(page.PageTest):
             self.assertLess(scale, 1)
             width = phone.js("return document.documentElement.scrollWidth")
             self.assertLessEqual(width, phone.js("return document.documentElement.clientWidth"))
+            # Every level can be tapped in the scaled window, the last too.
+            phone.choose_reliability("99.99 %  Zr=-3.750")
+            self.assertEqual(phone.shown("Combo1"), "99.99 %  Zr=-3.750")
             for name in ["Command2", "Text6", "Label12"]:
                 desktop = self.form.js("const r = arguments[0].getBoundingClientRect(), f = document.getElementById('Form1').getBoundingClientRect();"
                                        "return [r.left - f.left, r.top - f.top]", self.form.box(name))
