@@ -302,10 +302,10 @@ void Form1::RedrawAccessibleNames() {
 }
 
 QWidget* Form1::Control(std::string_view name) const {
-    for (std::size_t i = 0; i < controls.size(); ++i)
-        if (ControlTable[i].Name == name)
-            return controls[i];
-    return nullptr;
+    // The controls are built in table order; one not built yet is nullptr.
+    const ControlRow* row = FindControl(name);
+    const auto i = row ? static_cast<std::size_t>(row - ControlTable.data()) : controls.size();
+    return i < controls.size() ? controls[i] : nullptr;
 }
 
 } // namespace viandor

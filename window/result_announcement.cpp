@@ -9,7 +9,6 @@ namespace viandor {
 
 ResultAnnouncement::ResultAnnouncement(QWidget* window) : QWidget(window) {
     setObjectName(QStringLiteral("ResultAnnouncement"));
-    setFocusPolicy(Qt::NoFocus);
     hide();
 }
 

@@ -43,17 +43,17 @@ if(VIANDOR_WINDOW)
                $<TARGET_FILE:Qt6::QOffscreenIntegrationPlugin> ${runtime_dir}/platforms)
 endif()
 
-# Qt's catalogues of its own words (qtbase_<language>.qm), which the program
-# loads from "translations" beside it for the desktop's language. They are
-# platform-independent: Debian's qt6-translations-l10n, of the same Qt version.
-set(VIANDOR_QT_TRANSLATIONS /usr/share/qt6/translations CACHE PATH
-    "Qt's translation catalogues (qtbase_*.qm) to ship with the Windows build")
-file(GLOB VIANDOR_QT_CATALOGUES ${VIANDOR_QT_TRANSLATIONS}/qtbase_*.qm)
-if(NOT EXISTS ${VIANDOR_QT_TRANSLATIONS}/qtbase_es.qm)
-  message(FATAL_ERROR "No Qt catalogues (qtbase_es.qm) in '${VIANDOR_QT_TRANSLATIONS}': "
-                      "install qt6-translations-l10n or set VIANDOR_QT_TRANSLATIONS")
-endif()
 if(VIANDOR_WINDOW)
+  # Qt's catalogues of its own words (qtbase_<language>.qm), which the program
+  # loads from "translations" beside it for the desktop's language. They are
+  # platform-independent: Debian's qt6-translations-l10n, of the same Qt version.
+  set(VIANDOR_QT_TRANSLATIONS /usr/share/qt6/translations CACHE PATH
+      "Qt's translation catalogues (qtbase_*.qm) to ship with the Windows build")
+  file(GLOB VIANDOR_QT_CATALOGUES ${VIANDOR_QT_TRANSLATIONS}/qtbase_*.qm)
+  if(NOT EXISTS ${VIANDOR_QT_TRANSLATIONS}/qtbase_es.qm)
+    message(FATAL_ERROR "No Qt catalogues (qtbase_es.qm) in '${VIANDOR_QT_TRANSLATIONS}': "
+                        "install qt6-translations-l10n or set VIANDOR_QT_TRANSLATIONS")
+  endif()
   list(APPEND copies
        COMMAND ${CMAKE_COMMAND} -E make_directory ${runtime_dir}/translations
        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${VIANDOR_QT_CATALOGUES}

@@ -64,13 +64,17 @@ def chromium(lang=None, width=1200, height=900, performance_log=False):
         options.add_experimental_option("prefs", {"intl.accept_languages": lang})
     if performance_log:
         options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
-    driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
-    if width < 500:
-        # A window is never narrower than 500 pixels: a phone's screen is
-        # emulated instead, with its viewport rules.
-        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                               {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": True})
     try:
+        driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+    except BaseException:
+        shutil.rmtree(profile, ignore_errors=True)
+        raise
+    try:
+        if width < 500:
+            # A window is never narrower than 500 pixels: a phone's screen is
+            # emulated instead, with its viewport rules.
+            driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                   {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": True})
         yield driver
     finally:
         driver.quit()

@@ -9,6 +9,7 @@
 // shows.
 
 #include "engine/modes.h"
+#include "layout/captions.h"
 #include "layout/control_table.h"
 #include "man_page_text.h"
 #include "stated_ranges.h"
@@ -285,12 +286,8 @@ std::set<std::string> ProgramTexts() {
         for (int analysis : {0, 1}) {
             SelectOption1(sheet, pavement);
             SelectOption2(sheet, analysis);
-            const ViewState& view = sheet.View;
-            for (const std::string& caption :
-                 {view.Frame4, view.Label4, view.Label5, view.Label6, view.Label7, view.Frame6,
-                  view.Option2[0], view.Option2[1]}) {
-                texts.insert(caption);
-            }
+            for (std::string_view name : DynamicCaptionNames())
+                texts.emplace(CaptionOf(sheet.View, name));
         }
     }
     for (const auto& row : ControlTable)

@@ -136,6 +136,7 @@ result.addEventListener("mousedown", (event) => event.preventDefault());
 
 document.getElementById("window-title").textContent = layout.caption;
 document.title = layout.caption;
+document.documentElement.style.setProperty("--form-point-size", `${layout.pointSize}pt`);
 form.setAttribute("aria-label", layout.caption);
 document.getElementById("loading").remove();
 document.getElementById("window").hidden = false;

@@ -66,6 +66,8 @@ class Session:
         self.logs = []
         self.work = tempfile.mkdtemp(prefix="viandor-orca-")
         self.log = os.path.join(self.work, "orca.log")
+        self._said = []     # utterances parsed so far
+        self._read_to = 0   # bytes of the log they were parsed from
         self.window = None
 
     # -- starting and stopping -------------------------------------------
@@ -217,13 +219,22 @@ class Session:
             return ""
 
     def speech(self):
-        """Everything Orca has said so far, one utterance an item."""
-        said = []
-        for line in self._read().replace("\r", "").split("\n"):
+        """Everything Orca has said so far, one utterance an item. The log
+        grows with every event: only what was added since the last call is
+        read, up to its last complete line."""
+        try:
+            with open(self.log, "rb") as f:
+                f.seek(self._read_to)
+                added = f.read()
+        except FileNotFoundError:
+            return list(self._said)
+        complete = added[:added.rfind(b"\n") + 1]
+        self._read_to += len(complete)
+        for line in complete.decode(errors="replace").replace("\r", "").split("\n"):
             found = SPEECH.search(line)
             if found:
-                said.append(found.group(1))
-        return said
+                self._said.append(found.group(1))
+        return list(self._said)
 
     def wait_for(self, pattern, since, timeout=None):
         """Waits until Orca says something matching pattern after utterance
