@@ -57,17 +57,21 @@ std::optional<NumberText> Scan(std::string_view text) {
     if (i < s.size() && (s[i] == '+' || s[i] == '-'))
         n.Negative = s[i++] == '-';
 
+    // The comma is a decimal mark as much as the point: most users write
+    // "4,2", and the results they see are shown with their regional mark.
+    // One mark at most; a second one, of either kind, ends the number.
     bool point = false;
     bool digits = false;
     for (; i < s.size(); ++i) {
         if (IsDigit(s[i])) {
             digits = true;
-        } else if (s[i] == '.' && !point) {
+            n.Mantissa.push_back(s[i]);
+        } else if ((s[i] == '.' || s[i] == ',') && !point) {
             point = true;
+            n.Mantissa.push_back('.');
         } else {
             break;
         }
-        n.Mantissa.push_back(s[i]);
     }
     if (!digits)
         return std::nullopt;

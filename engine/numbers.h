@@ -47,7 +47,9 @@ std::optional<double> LookupReliability(std::string_view label);
 
 // Reads the number at the start of a field's text. Blanks, tabs and line
 // feeds are dropped first; then an optional sign, digits with at most one
-// ".", and an optional exponent "E"/"e" with sign and digits. Whatever
+// decimal mark ("." or ","), and an optional exponent "E"/"e" with sign and
+// digits. A second mark ends the number, so grouped thousands ("5,000",
+// "5.000") read as their first group. Whatever
 // follows is ignored; no number at all reads as 0. Magnitudes beyond the
 // double range read as signed infinity (and tiny ones as signed zero), so
 // the range checks refuse them. Independent of the C locale.

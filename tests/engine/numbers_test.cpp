@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "engine/numbers.h"
+#include "read_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -43,10 +44,7 @@ TEST(ReliabilityTable, LookupIsExact) {
     }
 }
 
-struct ReadCase {
-    std::string Text;
-    double Value;
-};
+using testing::ReadCase;
 
 class ReadNumberTable : public ::testing::TestWithParam<ReadCase> {};
 
@@ -57,35 +55,9 @@ TEST_P(ReadNumberTable, ReadsTheNumberAtTheStart) {
     EXPECT_EQ(std::signbit(value), std::signbit(c.Value)) << '"' << c.Text << '"';
 }
 
-constexpr double Inf = std::numeric_limits<double>::infinity();
+INSTANTIATE_TEST_SUITE_P(FieldTexts, ReadNumberTable, ::testing::ValuesIn(testing::ReadCases()));
 
-INSTANTIATE_TEST_SUITE_P(
-    FieldTexts, ReadNumberTable,
-    ::testing::Values(
-        ReadCase{"", 0}, ReadCase{" 4.5 ", 4.5}, ReadCase{"4,5", 4}, ReadCase{"5E6", 5000000},
-        ReadCase{"1 000", 1000}, ReadCase{"25 psi", 25}, ReadCase{"3.2.1", 3.2}, ReadCase{"abc", 0},
-        ReadCase{"-0.5", -0.5},
-        // Blanks, tabs and line feeds go wherever they stand, also inside
-        // the exponent; other white space ends the number.
-        ReadCase{"\t4\n.5 e 1", 45}, ReadCase{"4\r5", 4}, ReadCase{"   ", 0}, ReadCase{"+7", 7},
-        ReadCase{".5", 0.5}, ReadCase{"5.", 5}, ReadCase{"-.25", -0.25}, ReadCase{".", 0},
-        ReadCase{"-", 0}, ReadCase{"+-3", 0}, ReadCase{"--3", 0}, ReadCase{"2.5e-1", 0.25},
-        ReadCase{"2E+2", 200}, ReadCase{"5E", 5}, ReadCase{"5e+", 5}, ReadCase{"5e-x", 5},
-        ReadCase{"1e2e3", 100}, ReadCase{"0.0001234e4", 1.234},
-        // No radix prefixes, no "D" exponent, no named values.
-        ReadCase{"&H10", 0}, ReadCase{"&O17", 0}, ReadCase{"0x10", 0}, ReadCase{"1D3", 1},
-        ReadCase{"nan", 0}, ReadCase{"inf", 0}, ReadCase{"-infinity", 0},
-        // Beyond the double range: signed infinity or signed zero, so the
-        // range checks refuse them.
-        ReadCase{"1e999", Inf}, ReadCase{"-1e999", -Inf}, ReadCase{"1e-999", 0},
-        ReadCase{"-1e-999", -0.0}, ReadCase{"0.000001e-320", 0}, ReadCase{"1000e306", Inf},
-        // Subnormal magnitudes are in range: read as they are, not as zero.
-        ReadCase{"1e-310", 1e-310}, ReadCase{"-2.5e-315", -2.5e-315}, ReadCase{"1e-320", 1e-320},
-        ReadCase{"1e99999999999999999999", Inf}, ReadCase{"-0", -0.0}, ReadCase{"4.5\xC2\xA0", 4.5},
-        ReadCase{"\xE2\x88\x92"
-                 "5",
-                 0},
-        ReadCase{"５", 0}));
+constexpr double Inf = std::numeric_limits<double>::infinity();
 
 TEST(ReadNumber, LongTexts) {
     EXPECT_EQ(ReadNumber(std::string(10000, '9')), Inf);
@@ -131,6 +103,39 @@ TEST(FormatNumber, WritesTheRegionalMark) {
     // A mark of more than one byte, as some regions use.
     EXPECT_EQ(FormatNumber(1.25e-3, NumberPattern::Scientific, "\xD9\xAB"), "1\xD9\xAB"
                                                                             "25E-03");
+}
+
+// The number a shown result stands for, from its own characters: its digits
+// as a whole number, scaled by an exact power of ten in one correctly rounded
+// operation, which gives the double nearest to the written decimal.
+double ShownValue(const std::string& text) {
+    double digits = 0;
+    int exponent = -2; // two decimals in both patterns
+    std::size_t i = 0;
+    for (; i < text.size() && text[i] != 'E'; ++i) {
+        if (text[i] >= '0' && text[i] <= '9')
+            digits = digits * 10 + (text[i] - '0');
+    }
+    if (i < text.size())
+        exponent += std::stoi(text.substr(i + 1));
+    const double scale = std::pow(10.0, std::abs(exponent)); // exact up to 1e22
+    return exponent < 0 ? digits / scale : digits * scale;
+}
+
+TEST(FormatNumber, EveryResultTypedBackReadsAsShown) {
+    for (const char* mark : {".", ","}) {
+        for (int exponent = -3; exponent <= 12; ++exponent) {
+            for (double mantissa : {1.0, 1.005, 2.5, 4.98, 5.1783, 9.994, 9.996}) {
+                const double value = mantissa * std::pow(10.0, exponent);
+                for (NumberPattern pattern : {NumberPattern::Scientific, NumberPattern::Fixed}) {
+                    if (pattern == NumberPattern::Fixed && exponent > 6)
+                        continue; // beyond any SN or D, and beyond exact whole digits
+                    const std::string shown = FormatNumber(value, pattern, mark);
+                    EXPECT_EQ(ReadNumber(shown), ShownValue(shown)) << shown;
+                }
+            }
+        }
+    }
 }
 
 TEST(Log10, IsTheQuotientOfNaturalLogarithms) {

@@ -3,12 +3,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Form1 under a regional setting whose decimal mark is a comma (run with
-// LC_ALL=es_CO.UTF-8): results are written with the comma, while typed
-// numbers are still read with "." alone, although QApplication has switched
-// the C library to that locale. So "4.5" is four and a half and "4,5" is
-// four; a result shown with the comma and typed back reads only up to the
-// comma; and the texts the program writes itself ("5.00 mín.", the
-// reliability labels) keep their point.
+// LC_ALL=es_CO.UTF-8): results are written with the comma, and typed numbers
+// are read with either mark, although QApplication has switched the C
+// library to that locale. So "4,5" and "4.5" are both four and a half; a
+// result shown with the comma and typed back reads as shown; and the texts
+// the program writes itself ("5.00 mín.", the reliability labels) keep their
+// point.
 
 #include "form_fixture.h"
 #include "window/look.h"
@@ -27,7 +27,19 @@ namespace {
 
 const QString ServiceabilityMessage =
     "Revise los valores de serviciabilidad. Rango de la pérdida de serviciabilidad: 0.5 - 3.0";
-const std::string TrafficMessage = "Rango del tránsito (W18): 0.05 - 50 millones (ESAL)";
+
+// The example's run with every number typed with a comma, as an engineer of
+// a comma region writes it; the reliability label is chosen, not typed.
+Entries WithCommas(const WorkedExample& example, bool traffic) {
+    Entries entries = EntriesOf(example, traffic);
+    for (Entry& entry : entries) {
+        if (std::string_view(entry.Control) != "Combo1")
+            entry.Text.replace('.', ',');
+    }
+    return entries;
+}
+
+QString WithComma(const std::string& result) { return Text(result).replace('.', ','); }
 
 } // namespace
 
@@ -36,16 +48,6 @@ class CommaLocaleTest : public QObject {
 
     std::unique_ptr<Form1> form;
     std::vector<Warning> warnings;
-
-    // The flexible example's design run with these serviceability values and Text7.
-    static Entries FlexibleInputs(const QString& psiInitial, const QString& psiFinal,
-                                  const QString& text7) {
-        return With(
-            With(With(EntriesOf(FlexibleExample, false), "Text3", psiInitial), "Text4", psiFinal),
-            "Text7", text7);
-    }
-
-    static QString WithComma(const std::string& result) { return Text(result).replace('.', ','); }
 
 private slots:
     void initTestCase() {
@@ -64,77 +66,89 @@ private slots:
     }
     void cleanup() { form.reset(); }
 
-    // Each row types a flexible design or traffic run. A loss of exactly 0.5
-    // passes only when both serviceability values are read with ".".
-    void typedRunsUnderTheComma_data() {
+    // The guide's examples typed entirely with commas give their figures.
+    void examplesTypedWithCommas_data() {
+        QTest::addColumn<const WorkedExample*>("example");
         QTest::addColumn<bool>("traffic");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("flexible design") << &FlexibleExample << false
+                                         << WithComma(FlexibleExample.Design);
+        QTest::newRow("flexible traffic")
+            << &FlexibleExample << true << WithComma(FlexibleExample.Traffic);
+        QTest::newRow("rigid design") << &RigidExample << false << WithComma(RigidExample.Design);
+        QTest::newRow("rigid traffic") << &RigidExample << true << WithComma(RigidExample.Traffic);
+    }
+    void examplesTypedWithCommas() {
+        QFETCH(const WorkedExample*, example);
+        QFETCH(bool, traffic);
+        QFETCH(QString, result);
+        ChooseMode(*form, example->Rigid, traffic);
+        Fill(*form, WithCommas(*example, traffic));
+        Press(*form, "Command1");
+        QVERIFY(warnings.empty());
+        QCOMPARE(Result(*form), result);
+    }
+
+    // A loss of exactly 0.5 passes only when both serviceability values are
+    // read whole, whichever mark each was typed with.
+    void serviceabilityWithEitherMark_data() {
         QTest::addColumn<QString>("psiInitial");
         QTest::addColumn<QString>("psiFinal");
-        QTest::addColumn<QString>("text7");
         QTest::addColumn<double>("readInitial");
         QTest::addColumn<double>("readFinal");
         QTest::addColumn<QString>("refusal"); // empty: none
-        QTest::addColumn<QString>("result");
-        QTest::newRow("traffic, scientific pattern")
-            << true << "4.2"
-            << "2.3" << Text(FlexibleExample.Slab) << 4.2 << 2.3 << ""
-            << WithComma(FlexibleExample.Traffic);
-        QTest::newRow("design, fixed pattern") << false << "4.2"
-                                               << "2.3" << Text(FlexibleExample.W18) << 4.2 << 2.3
-                                               << "" << WithComma(FlexibleExample.Design);
-        QTest::newRow("4.5 and 4.0") << false << "4.5"
-                                     << "4.0"
-                                     << "5000000" << 4.5 << 4.0 << ""
-                                     << "7,56";
-        QTest::newRow("4,5 reads 4") << false << "4,5"
-                                     << "4.0"
-                                     << "5000000" << 4.0 << 4.0 << ServiceabilityMessage << "";
-        QTest::newRow("4,0 reads 4") << false << "4.5"
-                                     << "4,0"
-                                     << "5000000" << 4.5 << 4.0 << ""
-                                     << "7,56";
+        QTest::newRow("4.5 and 4.0") << "4.5"
+                                     << "4.0" << 4.5 << 4.0 << "";
+        QTest::newRow("4,5 and 4,0") << "4,5"
+                                     << "4,0" << 4.5 << 4.0 << "";
+        QTest::newRow("4,5 and 4.0") << "4,5"
+                                     << "4.0" << 4.5 << 4.0 << "";
+        QTest::newRow("a second mark ends the number")
+            << "4,5,1"
+            << "4.0.9" << 4.5 << 4.0 << "";
+        QTest::newRow("4,4 and 4,0: too small a loss") << "4,4"
+                                                       << "4,0" << 4.4 << 4.0
+                                                       << ServiceabilityMessage;
     }
-    void typedRunsUnderTheComma() {
-        QFETCH(bool, traffic);
+    void serviceabilityWithEitherMark() {
         QFETCH(QString, psiInitial);
         QFETCH(QString, psiFinal);
-        QFETCH(QString, text7);
         QFETCH(double, readInitial);
         QFETCH(double, readFinal);
         QFETCH(QString, refusal);
-        QFETCH(QString, result);
-        ChooseMode(*form, false, traffic);
-        Fill(*form, FlexibleInputs(psiInitial, psiFinal, text7));
+        TypeExample(*form, FlexibleExample, false);
+        Fill(*form, {{"Text3", psiInitial}, {"Text4", psiFinal}});
         Press(*form, "Command1");
         QCOMPARE(form->Sheet().PSIi, readInitial);
         QCOMPARE(form->Sheet().PSIf, readFinal);
-        QCOMPARE(Result(*form), result);
-        if (!refusal.isEmpty()) {
+        if (refusal.isEmpty()) {
+            QVERIFY(warnings.empty());
+            QCOMPARE(Result(*form), QString("7,56"));
+        } else {
             QCOMPARE(warnings.size(), std::size_t(1));
             QCOMPARE(Text(warnings[0].Text), refusal);
-            return;
         }
-        QVERIFY(warnings.empty());
-        if (!traffic)
-            QCOMPARE(form->Sheet().W18, 5000000.0);
-        QVERIFY2(Result(*form).contains(',') && !Result(*form).contains('.'),
-                 qPrintable(Result(*form)));
     }
 
-    void aResultTypedBackReadsUpToTheComma() {
+    // Each result, typed back into the other analysis, reads as shown.
+    void aResultTypedBackReadsAsShown() {
         TypeExample(*form, FlexibleExample, true);
         Press(*form, "Command1");
-        QVERIFY(warnings.empty());
-        const QString shown = Result(*form);
-        QCOMPARE(shown, WithComma(FlexibleExample.Traffic));
+        const QString traffic = Result(*form);
+        QCOMPARE(traffic, WithComma(FlexibleExample.Traffic));
 
         Choose(*form, "Option2_0");
-        Type(*form, "Text7", shown);
+        Type(*form, "Text7", traffic);
         Press(*form, "Command1");
-        QCOMPARE(form->Sheet().W18, 5.0);
-        QCOMPARE(warnings.size(), std::size_t(1));
-        QCOMPARE(warnings[0].Text, TrafficMessage);
-        QCOMPARE(Result(*form), shown); // the refused run left the last result
+        QCOMPARE(form->Sheet().W18, 5180000.0);
+        const QString design = Result(*form);
+        QVERIFY2(design.contains(','), qPrintable(design));
+
+        Choose(*form, "Option2_1");
+        Type(*form, "Text7", design);
+        Press(*form, "Command1");
+        QVERIFY(warnings.empty());
+        QCOMPARE(form->Sheet().SN, QString(design).replace(',', '.').toDouble());
     }
 
     void theProgramsOwnTextsKeepTheirPoint() {
