@@ -71,8 +71,8 @@ private slots:
         QTest::addColumn<const WorkedExample*>("example");
         QTest::addColumn<bool>("traffic");
         QTest::addColumn<QString>("result");
-        QTest::newRow("flexible design") << &FlexibleExample << false
-                                         << WithComma(FlexibleExample.Design);
+        QTest::newRow("flexible design")
+            << &FlexibleExample << false << WithComma(FlexibleExample.Design);
         QTest::newRow("flexible traffic")
             << &FlexibleExample << true << WithComma(FlexibleExample.Traffic);
         QTest::newRow("rigid design") << &RigidExample << false << WithComma(RigidExample.Design);
@@ -103,12 +103,11 @@ private slots:
                                      << "4,0" << 4.5 << 4.0 << "";
         QTest::newRow("4,5 and 4.0") << "4,5"
                                      << "4.0" << 4.5 << 4.0 << "";
-        QTest::newRow("a second mark ends the number")
-            << "4,5,1"
-            << "4.0.9" << 4.5 << 4.0 << "";
-        QTest::newRow("4,4 and 4,0: too small a loss") << "4,4"
-                                                       << "4,0" << 4.4 << 4.0
-                                                       << ServiceabilityMessage;
+        QTest::newRow("a second mark ends the number") << "4,5,1"
+                                                       << "4.0.9" << 4.5 << 4.0 << "";
+        QTest::newRow("4,4 and 4,0: too small a loss")
+            << "4,4"
+            << "4,0" << 4.4 << 4.0 << ServiceabilityMessage;
     }
     void serviceabilityWithEitherMark() {
         QFETCH(QString, psiInitial);
