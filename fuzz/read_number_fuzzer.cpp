@@ -3,9 +3,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Reads arbitrary bytes as a field's text and compares ReadNumber with a
-// reference built from the C library's strtod under the "C" locale, while the
-// process itself runs under a comma locale as the window does. Then writes
-// the value under both result patterns and reads it back.
+// plain model of the rule (the number's characters picked out, a comma taken
+// as the point) read by the C library's strtod under the "C" locale, while
+// the process itself runs under a comma locale as the window does. Then
+// writes the value under both result patterns, with either mark, and reads
+// it back as shown.
 
 #include "engine/numbers.h"
 #include "fuzz/require.h"
@@ -28,8 +30,9 @@ using viandor::fuzz::Shape;
 using viandor::fuzz::ShownValue;
 
 // The number's own characters at the start of the text once blanks, tabs and
-// line feeds are gone: sign, digits with at most one ".", and an exponent only
-// when digits follow its letter. Empty when no digit starts the text.
+// line feeds are gone: sign, digits with at most one decimal mark ("." or ","),
+// written as ".", and an exponent only when digits follow its letter. Empty
+// when no digit starts the text.
 std::string NumberPrefix(std::string_view text) {
     std::string s;
     for (char c : text) {
@@ -43,8 +46,9 @@ std::string NumberPrefix(std::string_view text) {
     for (; i < s.size(); ++i) {
         if (IsDigit(s[i])) {
             digits = true;
-        } else if (s[i] == '.' && !point) {
+        } else if ((s[i] == '.' || s[i] == ',') && !point) {
             point = true;
+            s[i] = '.';
         } else {
             break;
         }
@@ -106,7 +110,13 @@ void CheckWritten(double value) {
             VIANDOR_REQUIRE(HasShape(fixed, mark, Shape::Fixed));
             VIANDOR_REQUIRE(std::fabs(ShownValue(fixed, mark) - value) <=
                             0.005 + std::fabs(value) * 1e-15);
+            VIANDOR_REQUIRE(Same(viandor::ReadNumber(fixed), ShownValue(fixed, mark)));
         }
+        // A result typed back reads as it is shown, whichever the mark.
+        // (Far from the edges of the double range, where the shown text
+        // itself is read as a range error.)
+        if (std::fabs(value) > 1e-300 && std::fabs(value) < 1e300)
+            VIANDOR_REQUIRE(Same(viandor::ReadNumber(scientific), ShownValue(scientific, mark)));
     }
 }
 
