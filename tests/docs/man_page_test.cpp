@@ -29,15 +29,15 @@ namespace {
 
 struct Language {
     std::string Name, Path;
-    std::string Inputs, Observations; // section titles
-    std::string Range;                // "low to high", in the page's words
-    std::string Levels;               // "18 levels"
+    std::string Inputs, Observations, Numbers; // section titles
+    std::string Range;                         // "low to high", in the page's words
+    std::string Levels;                        // "18 levels"
 };
 
 const Language Languages[] = {
-    {"English", VIANDOR_MAN_PAGE_EN, "INPUTS", "OBSERVATIONS",
+    {"English", VIANDOR_MAN_PAGE_EN, "INPUTS", "OBSERVATIONS", "NUMBERS",
      R"(([0-9]+(?:\.[0-9]+)?)(?: %)? (?:to|and) ([0-9]+(?:\.[0-9]+)?))", R"(([0-9]+) levels)"},
-    {"Spanish", VIANDOR_MAN_PAGE_ES, "DATOS", "OBSERVACIONES",
+    {"Spanish", VIANDOR_MAN_PAGE_ES, "DATOS", "OBSERVACIONES", "NÚMEROS",
      R"(([0-9]+(?:\.[0-9]+)?)(?: %)? (?:a|y) ([0-9]+(?:\.[0-9]+)?))", R"(([0-9]+) niveles)"},
 };
 
@@ -262,6 +262,19 @@ TEST_P(ManPageTest, ObservationBoundsAreThePrograms) {
         // one side, 5.5 and above on the other.
         ExpectBound(
             points, asMinimum, [&](double D) { return D <= minimum; }, minimum + 0.25, 0.75);
+    }
+}
+
+// Each example of the numbers section, a typed text tagging what it reads
+// as, is what the program reads.
+TEST_P(ManPageTest, ReadingsAreThePrograms) {
+    const auto examples = Page.Tagged.find(GetParam().Numbers);
+    ASSERT_NE(examples, Page.Tagged.end()) << "no examples in " << GetParam().Numbers;
+    const std::regex number(R"(-?[0-9]+(?:\.[0-9]+)?)");
+    for (const ManPage::Paragraph& example : examples->second) {
+        std::smatch value;
+        ASSERT_TRUE(std::regex_search(example.Text, value, number)) << example.Text;
+        EXPECT_EQ(ReadNumber(example.Tag), Number(value.str())) << '"' << example.Tag << '"';
     }
 }
 

@@ -56,7 +56,10 @@ inline RoffLine ParseLine(const std::string& line) {
             parsed.Quoted.push_back(arguments.back());
             at = end == std::string::npos ? end : end + 1;
         } else {
-            const std::size_t end = line.find(' ', at);
+            // An escaped blank ("\ ") joins, as roff reads it.
+            std::size_t end = line.find(' ', at);
+            while (end != std::string::npos && line[end - 1] == '\\')
+                end = line.find(' ', end + 1);
             arguments.push_back(Unescaped(line.substr(at, end - at)));
             at = end;
         }

@@ -42,6 +42,7 @@ using testing::RangeField;
 using testing::RangeFields;
 using testing::ReadManual;
 using testing::Tables;
+using testing::Text;
 
 const std::string Manual = ReadManual();
 
@@ -193,6 +194,36 @@ TEST(Manual, AcceptedRangesAreTheProgramsBounds) {
         ExpectBounds(*range.Field, range.Low, range.High,
                      ExampleOf(examples, range.Field->Mode).Sheet);
     }
+}
+
+// A value typed with thousands separators ("5,000", "5.000.000") reads as its
+// first group, a whole number from 1 to 999. Where a range accepts such a
+// value, it must refuse what it reads as, or the slip would pass unseen.
+TEST(Manual, GroupedThousandsAreRefused) {
+    const std::vector<ManualExample> examples = Examples(Manual);
+    int checked = 0;
+    for (const StatedRange& range : StatedRanges()) {
+        if (!range.Field->Field)
+            continue;
+        const DesignSheet base = ExampleOf(examples, range.Field->Mode).Sheet;
+        for (double group = 1000; group <= range.High; group *= 1000) {
+            const double first = std::floor(std::max(range.Low, group) / group);
+            const double last = std::min(999.0, std::floor(range.High / group));
+            for (double lead = first; lead <= last; ++lead) {
+                for (const char* separator : {",", "."}) {
+                    std::string text = Text(lead);
+                    for (double g = group; g >= 1000; g /= 1000)
+                        text += std::string(separator) + "000";
+                    DesignSheet sheet = base;
+                    sheet.*range.Field->Field = text;
+                    const Outcome run = Calculated(sheet);
+                    EXPECT_EQ(run.Box.Texts.size(), 1u) << range.Field->Symbol << " " << text;
+                    ++checked;
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 0) << "no range reaches the thousands";
 }
 
 // Runs the four analyses at every corner of the manual's ranges (each value

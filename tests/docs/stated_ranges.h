@@ -16,7 +16,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -66,31 +65,32 @@ inline void Collect(const Outcome& run, std::set<std::string>& shown) {
 struct RangeField {
     std::string Symbol;
     Fits Mode;
-    std::function<void(DesignSheet&, double)> Type;
+    std::string DesignSheet::*Field; // null for the loss of serviceability
+
+    void Type(DesignSheet& sheet, double value) const {
+        if (Field) {
+            sheet.*Field = Text(value);
+        } else {
+            sheet.Text3 = "4.5";
+            sheet.Text4 = Text(4.5 - value);
+        }
+    }
 };
 
-inline std::function<void(DesignSheet&, double)> Into(std::string DesignSheet::*field) {
-    return [field](DesignSheet& sheet, double value) { sheet.*field = Text(value); };
-}
-
 inline const std::vector<RangeField>& RangeFields() {
-    const auto loss = [](DesignSheet& sheet, double value) {
-        sheet.Text3 = "4.5";
-        sheet.Text4 = Text(4.5 - value);
-    };
     static const std::vector<RangeField> fields{
-        {"So", Fits::Any, Into(&DesignSheet::Text2)},
-        {"ΔPSI", Fits::Any, loss},
-        {"Mr", Fits::Flexible, Into(&DesignSheet::Text5)},
-        {"k", Fits::Rigid, Into(&DesignSheet::Text5)},
-        {"Ec", Fits::Rigid, Into(&DesignSheet::Text1)},
-        {"Sc", Fits::Rigid, Into(&DesignSheet::Text8)},
-        {"J", Fits::Rigid, Into(&DesignSheet::Text9)},
-        {"Cd", Fits::Rigid, Into(&DesignSheet::Text10)},
-        {"W18 (flexible)", Fits::FlexibleDesign, Into(&DesignSheet::Text7)},
-        {"W18 (rígido)", Fits::RigidDesign, Into(&DesignSheet::Text7)},
-        {"SN", Fits::FlexibleTraffic, Into(&DesignSheet::Text7)},
-        {"D", Fits::RigidTraffic, Into(&DesignSheet::Text7)},
+        {"So", Fits::Any, &DesignSheet::Text2},
+        {"ΔPSI", Fits::Any, nullptr},
+        {"Mr", Fits::Flexible, &DesignSheet::Text5},
+        {"k", Fits::Rigid, &DesignSheet::Text5},
+        {"Ec", Fits::Rigid, &DesignSheet::Text1},
+        {"Sc", Fits::Rigid, &DesignSheet::Text8},
+        {"J", Fits::Rigid, &DesignSheet::Text9},
+        {"Cd", Fits::Rigid, &DesignSheet::Text10},
+        {"W18 (flexible)", Fits::FlexibleDesign, &DesignSheet::Text7},
+        {"W18 (rígido)", Fits::RigidDesign, &DesignSheet::Text7},
+        {"SN", Fits::FlexibleTraffic, &DesignSheet::Text7},
+        {"D", Fits::RigidTraffic, &DesignSheet::Text7},
     };
     return fields;
 }

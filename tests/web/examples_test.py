@@ -26,12 +26,34 @@ class WorkedExamples(unittest.TestCase):
                     self.assertEqual(form.shown("Text6"), example["result"])
                     self.assertEqual(form.shown("Label12"), example["observation"])
 
-    def test_a_comma_language_writes_results_with_a_comma_and_reads_fields_with_the_point(self):
+    def test_a_comma_language_reads_and_writes_the_comma(self):
+        """Every example typed with commas where it has points, as a user of a
+        comma language types it, gives its figures written with a comma."""
+        with page.opened(lang="es-CO") as form:
+            for example in self.examples:
+                with self.subTest(example["name"]):
+                    form.open()
+                    texts = {name: text.replace(".", ",") for name, text in example["texts"].items()}
+                    form.run_example(dict(example, texts=texts))
+                    self.assertIsNone(form.warning_box())
+                    self.assertEqual(form.shown("Text6"), example["result"].replace(".", ",")
+                                     if example["result"] != "5.00 mín." else example["result"])
+
+    def test_other_comma_languages_write_the_comma_and_read_the_point(self):
         example = next(e for e in self.examples if "." in e["result"])
-        for lang in ("es-CO", "es-ES", "de"):
+        for lang in ("es-ES", "de"):
             with self.subTest(lang), page.opened(lang=lang) as form:
                 form.run_example(example)
                 self.assertEqual(form.shown("Text6"), example["result"].replace(".", ","))
+
+    def test_number_fields_ask_for_a_decimal_keypad(self):
+        with page.opened() as form:
+            fields = form.js("return [...document.querySelectorAll('input.text')]"
+                             ".map((e) => [e.closest('.control, input').id, e.inputMode, e.readOnly])")
+            self.assertTrue(fields)
+            for name, mode, read_only in fields:
+                if not read_only:
+                    self.assertEqual(mode, "decimal", name)
 
     def test_an_english_language_keeps_the_point(self):
         example = self.examples[0]

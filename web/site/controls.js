@@ -59,6 +59,8 @@ function makeText(row) {
   input.classList.add("text");
   input.autocomplete = "off";
   input.spellcheck = false;
+  // Phones offer a keypad with their language's decimal mark; both marks read.
+  input.inputMode = "decimal";
   return { element: input, focus: input };
 }
 
