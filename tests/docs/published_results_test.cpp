@@ -35,10 +35,10 @@ using testing::InputRow;
 using testing::InputRows;
 using testing::ManualTable;
 using testing::Number;
+using testing::NumberedExample;
 using testing::Outcome;
 using testing::ReadManual;
 using testing::Tables;
-using testing::NumberedExample;
 
 const std::string Manual = ReadManual();
 
@@ -292,10 +292,10 @@ TEST(PublishedResults, RigidTermsWithThreeAndWithTwoPointSeven) {
 
 TEST(PublishedResults, MisplacedBracketChangesTheFlexibleTraffic) {
     const Outcome base = CaseOf("Hoja de cálculo con un paréntesis mal puesto");
-    const ManualTable table = TableHeaded(
-        {"SN", "Término de serviciabilidad, ecuación de la guía",
-         "W18, ecuación de la guía (Viandor)", "Término con el paréntesis mal puesto",
-         "W18 con el paréntesis mal puesto"});
+    const ManualTable table =
+        TableHeaded({"SN", "Término de serviciabilidad, ecuación de la guía",
+                     "W18, ecuación de la guía (Viandor)", "Término con el paréntesis mal puesto",
+                     "W18 con el paréntesis mal puesto"});
     ASSERT_GE(table.Rows.size(), 2u);
     std::vector<std::pair<double, double>> traffic; // the guide's and the slipped, by row
     for (const auto& row : table.Rows) {
