@@ -186,7 +186,7 @@ const SourceFigure SourceFigures[] = {
      [](const Outcome& run, const std::string& stated) {
          EXPECT_EQ(stated, Scientific(MisplacedBracketW18(run.Sheet, run.Sheet.SN)));
      }},
-    {"Fuente que publica el tránsito de un SN redondeado",
+    {"Fuente que publica redondeado el tránsito de un SN",
      [](const Outcome& run, const std::string& stated) {
          const std::string prefix = "SN = ";
          ASSERT_TRUE(stated.starts_with(prefix)) << stated;
