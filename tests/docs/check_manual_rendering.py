@@ -4,8 +4,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """The rendered manual as a reader sees it in Chromium: titled once, its
-contents headed "Contenido", and every display equation whole, with no
-scrollbar on a 1200-pixel screen and not cut on an A4 page.
+contents headed "Contenido", every table a table, the comparison with
+published results listed with its sources, and every display equation whole,
+with no scrollbar on a 1200-pixel screen and not cut on an A4 page.
 Usage: check_manual_rendering.py <manual.html>   (exit 77: no browser here)"""
 
 import pathlib
@@ -13,6 +14,9 @@ import sys
 
 SKIP = 77
 TITLE = "Manual de usuario de Viandor"
+COMPARISON = "Viandor frente a resultados publicados"
+# Sources the comparison must show, as its first column begins.
+SOURCES = ("AASHTO (1993)", "Huang (2004)")
 # A4 less Chromium's default print margins of 0.4 inch, in CSS pixels.
 PRINT_WIDTH = round((210 / 25.4 - 2 * 0.4) * 96)
 
@@ -79,6 +83,41 @@ def heading_faults(driver):
     return faults
 
 
+def table_faults(driver):
+    """A pipe table's row shown as text (a blank line inside a table ends it
+    there) ends with its bar in a paragraph or a line block."""
+    broken = driver.execute_script("""
+      return [...document.querySelectorAll('p, div.line-block, li')]
+        .map(e => e.textContent.trim())
+        .filter(text => /\\|$/.test(text))
+        .map(text => text.slice(0, 60));
+    """)
+    return [f"a table row shown as text: {text}..." for text in broken]
+
+
+def comparison_faults(driver):
+    """The comparison with published results: in the contents, and its
+    sources in the first column of a real table."""
+    found = driver.execute_script("""
+      const id = 'viandor-frente-a-resultados-publicados';
+      const section = document.getElementById(id);
+      let table = section && section.nextElementSibling;
+      while (table && table.tagName !== 'TABLE' && table.tagName !== 'H2')
+        table = table.nextElementSibling;
+      return {
+        listed: !!document.querySelector(`nav#TOC a[href="#${id}"]`),
+        sources: table && table.tagName === 'TABLE'
+          ? [...table.querySelectorAll('tbody tr td:first-child')].map(td => td.textContent.trim())
+          : [],
+      };
+    """)
+    faults = [] if found["listed"] else [f"no {COMPARISON!r} in the contents"]
+    for source in SOURCES:
+        if not any(cell.startswith(source) for cell in found["sources"]):
+            faults.append(f"{COMPARISON!r} shows no case from {source!r}")
+    return faults
+
+
 def main():
     manual = pathlib.Path(sys.argv[1]).resolve()
     reason = browser.missing()
@@ -87,7 +126,8 @@ def main():
         return SKIP
     with browser.chromium(width=1200, height=900) as driver:
         driver.get(manual.as_uri())
-        faults = heading_faults(driver) + equation_faults(driver, "screen at 1200 px")
+        faults = heading_faults(driver) + table_faults(driver) + comparison_faults(driver)
+        faults += equation_faults(driver, "screen at 1200 px")
         driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
         driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": PRINT_WIDTH, "height": 1100, "deviceScaleFactor": 1, "mobile": False})
@@ -95,7 +135,8 @@ def main():
     for fault in faults:
         print(f"FAIL: {fault}")
     if not faults:
-        print(f"{manual.name}: titled, contents headed, every equation whole on screen and in print")
+        print(f"{manual.name}: titled, contents headed, tables whole, the comparison with its "
+              "sources, every equation whole on screen and in print")
     return 1 if faults else 0
 
 

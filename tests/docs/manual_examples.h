@@ -144,4 +144,16 @@ inline std::vector<ManualExample> Examples(const std::string& manual) {
     return examples;
 }
 
+// The worked example under the heading "### Ejemplo <number>:", or nothing.
+inline std::optional<ManualExample> NumberedExample(const std::string& manual, int number) {
+    const std::size_t heading = manual.find("\n### Ejemplo " + std::to_string(number) + ":");
+    if (heading == std::string::npos)
+        return std::nullopt;
+    const std::size_t next = manual.find("\n#", heading + 1);
+    const std::vector<ManualExample> examples = Examples(manual.substr(heading, next - heading));
+    if (examples.empty())
+        return std::nullopt;
+    return examples.front();
+}
+
 } // namespace viandor::testing
