@@ -196,9 +196,11 @@ TEST(Manual, AcceptedRangesAreTheProgramsBounds) {
     }
 }
 
-// A value typed with thousands separators ("5,000", "5.000.000") reads as its
-// first group, a whole number from 1 to 999. Where a range accepts such a
-// value, it must refuse what it reads as, or the slip would pass unseen.
+// A value typed with thousands separators ("5,000", "15,500", "5.000.000")
+// reads as its first group with the next as decimals, from 1 up to 1000.
+// Where a range accepts such a value, it must refuse what it reads as, or
+// the slip would pass unseen. Each first group is typed with the least and
+// the greatest digits after it; what they read as bounds all the others.
 TEST(Manual, GroupedThousandsAreRefused) {
     const std::vector<ManualExample> examples = Examples(Manual);
     int checked = 0;
@@ -211,14 +213,16 @@ TEST(Manual, GroupedThousandsAreRefused) {
             const double last = std::min(999.0, std::floor(range.High / group));
             for (double lead = first; lead <= last; ++lead) {
                 for (const char* separator : {",", "."}) {
-                    std::string text = Text(lead);
-                    for (double g = group; g >= 1000; g /= 1000)
-                        text += std::string(separator) + "000";
-                    DesignSheet sheet = base;
-                    sheet.*range.Field->Field = text;
-                    const Outcome run = Calculated(sheet);
-                    EXPECT_EQ(run.Box.Texts.size(), 1u) << range.Field->Symbol << " " << text;
-                    ++checked;
+                    for (const char* next : {"000", "999"}) {
+                        std::string text = Text(lead) + separator + next;
+                        for (double g = group; g >= 1e6; g /= 1000)
+                            text += std::string(separator) + "000";
+                        DesignSheet sheet = base;
+                        sheet.*range.Field->Field = text;
+                        EXPECT_EQ(Calculated(sheet).Box.Texts.size(), 1u)
+                            << range.Field->Symbol << " " << text;
+                        ++checked;
+                    }
                 }
             }
         }
