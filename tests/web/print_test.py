@@ -81,9 +81,15 @@ class PrintedRecord(page.PageTest):
         self.assertTrue(any(f"de {MONTHS[now.month - 1]} de {now.year}" in line for line in lines), lines[:4])
 
     def assert_lines_in_order(self, expected, lines):
-        found = [lines.index(line) if line in lines else -1 for line in expected]
-        self.assertNotIn(-1, found, [e for e, i in zip(expected, found) if i < 0])
-        self.assertEqual(found, sorted(found))
+        """Each of `expected` a whole line, after the one before it."""
+        at = 0
+        for line in squeezed("\n".join(expected)):
+            self.assertIn(line, lines[at:], f"not after line {at}")
+            at = lines.index(line, at) + 1
+
+    def assert_changed(self, lines, changed):
+        """Whether the page says the data changed: one sentence, whatever its line breaks."""
+        self.assertEqual(CHANGED in " ".join(lines), changed)
 
     def test_the_rigid_design_on_one_page(self):
         example = rigid_example()
@@ -94,7 +100,7 @@ class PrintedRecord(page.PageTest):
                 self.assertEqual(pages, 1)
                 self.assert_heading(lines)
                 self.assert_lines_in_order(rigid_lines(example), lines)
-                self.assertNotIn(CHANGED, lines)
+                self.assert_changed(lines, False)
                 # The window's buttons and links are not printed.
                 for word in ("Calcular", "Salir", "Manual de usuario"):
                     self.assertNotIn(word, lines)
@@ -111,7 +117,7 @@ class PrintedRecord(page.PageTest):
                 lines, pages = self.printed(paper, "after-refusal")
                 self.assertEqual(pages, 1)
                 self.assert_heading(lines)
-                self.assertIn(CHANGED, lines)
+                self.assert_changed(lines, True)
                 self.assert_lines_in_order(rigid_lines(example), lines)
                 self.assertNotIn("So: 0.9", lines)
 
@@ -125,7 +131,7 @@ class PrintedRecord(page.PageTest):
                 self.assert_lines_in_order(["Tipo de Pavimento: Pavimento flexible", "Tipo de Análisis: Calcular SN",
                                             "Confiabilidad (R): Reliability (R)", "PSI inicial: 4.2", NO_RESULT], lines)
                 self.assertFalse([line for line in lines if line.startswith(("So:", "Mr:", "W18:", "SN:"))], lines)
-                self.assertNotIn(CHANGED, lines)
+                self.assert_changed(lines, False)
 
 
 class RecordOnScreen(page.PageTest):
