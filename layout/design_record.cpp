@@ -59,15 +59,16 @@ RecordEntry Chosen(const DesignSheet& sheet, std::string_view frame, std::string
     member += selection[1] ? "_1" : "_0";
     const bool any = selection[0] || selection[1];
     return {std::string(CaptionOf(sheet.View, frame)),
-            any ? std::string(CaptionOf(sheet.View, member)) : std::string(), {}};
+            any ? std::string(CaptionOf(sheet.View, member)) : std::string(),
+            {}};
 }
 
 } // namespace
 
 DesignRecord RecordOf(const DesignSheet& sheet) {
     DesignRecord record;
-    record.Title = std::string(FormCaption) + " " + std::string(Version) + " — " +
-                   std::string(RecordSubject);
+    record.Title =
+        std::string(FormCaption) + " " + std::string(Version) + " — " + std::string(RecordSubject);
     record.Pavement = Chosen(sheet, "Frame1", "Option1", sheet.Option1);
     record.Analysis = Chosen(sheet, "Frame5", "Option2", sheet.Option2);
     const ControlRow& combo = *FindControl("Combo1");
@@ -88,7 +89,8 @@ DesignRecord RecordOf(const DesignSheet& sheet) {
     record.ResultCaption = std::string(CaptionOf(sheet.View, result.Container));
     record.Result = Entry(sheet, result, sheet.Text6);
     const ControlRow& observation = *FindControl("Label12");
-    record.Observation = {std::string(CaptionOf(sheet.View, observation.Container)), sheet.Label12, {}};
+    record.Observation = {
+        std::string(CaptionOf(sheet.View, observation.Container)), sheet.Label12, {}};
     return record;
 }
 

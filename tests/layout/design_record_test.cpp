@@ -12,6 +12,7 @@
 #include "tests/engine/sheets.h"
 
 #include <gtest/gtest.h>
+
 #include <ostream>
 
 namespace viandor {
@@ -42,7 +43,8 @@ const RecordEntry Common[] = {
 
 TEST(DesignRecord, ARigidDesignListsEveryInputWithItsUnitInTabOrder) {
     const DesignRecord record = RecordOf(Calculated(testing::RigidExample, false));
-    EXPECT_EQ(record.Title, "Viandor " + std::string(Version) + " — Diseño de pavimentos AASHTO 1993");
+    EXPECT_EQ(record.Title,
+              "Viandor " + std::string(Version) + " — Diseño de pavimentos AASHTO 1993");
     EXPECT_EQ(record.Pavement, (RecordEntry{"Tipo de Pavimento", "Pavimento rígido", ""}));
     EXPECT_EQ(record.Analysis, (RecordEntry{"Tipo de Análisis", "Calcular D", ""}));
     EXPECT_EQ(record.Reliability, (RecordEntry{"Confiabilidad (R)", "95 %  Zr=-1.645", ""}));
@@ -72,8 +74,9 @@ TEST(DesignRecord, AFlexibleTrafficRunLeavesOutTheRigidInputs) {
     const DesignRecord record = RecordOf(sheet);
     EXPECT_EQ(record.Analysis.Value, "Calcular W18");
     const std::vector<RecordEntry> inputs{
-        {"So", "0.35", ""}, {"PSI inicial", "4.2", ""}, {"PSI final", "2.3", ""},
-        {"Mr", "5000", "psi"}, {"SN", "5", ""},
+        {"So", "0.35", ""},       {"PSI inicial", "4.2", ""},
+        {"PSI final", "2.3", ""}, {"Mr", "5000", "psi"},
+        {"SN", "5", ""},
     };
     EXPECT_EQ(record.Inputs, inputs);
     EXPECT_EQ(record.ResultCaption, "Ejes de 18 kips");

@@ -13,7 +13,9 @@ import base64
 import datetime
 import os
 import re
+import shutil
 import subprocess
+import unittest
 
 import page
 
@@ -59,6 +61,7 @@ def squeezed(text):
 
 
 @page.lacks("webkitgtk", "its WebDriver has no Print Page command (Unknown command: print)")
+@unittest.skipUnless(shutil.which("pdftotext") and shutil.which("pdftoppm"), "poppler-utils is not installed")
 class PrintedRecord(page.PageTest):
     def printed(self, paper, name):
         """Prints the page on `paper`: its text by lines and its page count.

@@ -4,7 +4,8 @@
 
 """A page that cannot start says so: with any of its scripts or the engine's
 WebAssembly missing from the server or blocked on the way, a host that
-answers with its home page instead, or a browser without WebAssembly, the
+answers with its home page instead or forbids WebAssembly by its own
+policy, or a browser without WebAssembly, the
 window's place shows within seconds, in Spanish, why and what to do, as an
 alert, legible, and nothing is left claiming to load. Without JavaScript
 only the noscript text shows, in the same style."""
@@ -103,6 +104,10 @@ class StartFailure(unittest.TestCase):
                 shown = self.failure_shown(self.served("--home-page-for", name))
                 self.assert_failure(shown, f"El servidor envió el archivo «{name}» con el tipo «text/html» "
                                            f"en lugar de «{expected}», y el navegador no pudo usarlo.")
+
+    def test_a_host_policy_that_forbids_webassembly(self):
+        shown = self.failure_shown(self.served("--policy", "script-src 'self'"))
+        self.assert_failure(shown, "Una directiva de seguridad del sitio no permite que el navegador ejecute WebAssembly.")
 
     @page.lacks("webkitgtk", "its WebDriver cannot run a script before the page's own")
     def test_a_browser_without_webassembly(self):

@@ -35,6 +35,11 @@
   // The cause, in plain words, of a start that failed with `error`.
   async function cause(error) {
     if (typeof WebAssembly !== "object") return "Este navegador no admite WebAssembly, o lo tiene desactivado.";
+    // A host's own Content-Security-Policy, stricter than the page's, may
+    // forbid compiling WebAssembly ("wasm-eval", or "eval" in older engines).
+    if (blockedByPolicy.has("wasm-eval") || blockedByPolicy.has("eval")) {
+      return "Una directiva de seguridad del sitio no permite que el navegador ejecute WebAssembly.";
+    }
     for (const url of pageFiles()) {
       const name = fileName(url);
       if (blockedByPolicy.has(url)) return `Una directiva de seguridad del navegador bloqueó el archivo «${name}».`;
