@@ -105,6 +105,8 @@ class StartFailure(unittest.TestCase):
                 self.assert_failure(shown, f"El servidor envió el archivo «{name}» con el tipo «text/html» "
                                            f"en lugar de «{expected}», y el navegador no pudo usarlo.")
 
+    @page.lacks("webkitgtk", "it applies a host's policy to WebAssembly unevenly: a first load compiles, "
+                             "a reload is refused, and a test module of the page's own still compiles")
     def test_a_host_policy_that_forbids_webassembly(self):
         shown = self.failure_shown(self.served("--policy", "script-src 'self'"))
         self.assert_failure(shown, "Una directiva de seguridad del sitio no permite que el navegador ejecute WebAssembly.")

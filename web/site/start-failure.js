@@ -36,8 +36,10 @@
   async function cause(error) {
     if (typeof WebAssembly !== "object") return "Este navegador no admite WebAssembly, o lo tiene desactivado.";
     // A host's own Content-Security-Policy, stricter than the page's, may
-    // forbid compiling WebAssembly ("wasm-eval", or "eval" in older engines).
-    if (blockedByPolicy.has("wasm-eval") || blockedByPolicy.has("eval")) {
+    // forbid compiling WebAssembly: tried on the smallest module there is.
+    try {
+      new WebAssembly.Module(new Uint8Array([0, 0x61, 0x73, 0x6d, 1, 0, 0, 0]));
+    } catch {
       return "Una directiva de seguridad del sitio no permite que el navegador ejecute WebAssembly.";
     }
     for (const url of pageFiles()) {
