@@ -53,14 +53,16 @@ const ControlRow* FindControl(std::string_view name) {
 
 bool HasSpokenTexts(const ControlRow& row) { return !row.Buddy.empty() || !row.SpokenName.empty(); }
 
+std::string_view UnitOf(const ViewState& view, const ControlRow& row) {
+    return FindControl(row.Unit) ? CaptionOf(view, row.Unit) : row.Unit;
+}
+
 SpokenTexts SpokenTextsOf(const ViewState& view, const ControlRow& row) {
     SpokenTexts spoken;
     spoken.Name = row.SpokenName.empty() ? CaptionOf(view, row.Buddy) : row.SpokenName;
     if (row.Container != FormName && row.Container != row.Buddy)
         spoken.Description = CaptionOf(view, row.Container);
-    if (!row.Unit.empty()) {
-        // The unit is a label's caption where the mode sets it, else fixed.
-        const std::string_view unit = FindControl(row.Unit) ? CaptionOf(view, row.Unit) : row.Unit;
+    if (const std::string_view unit = UnitOf(view, row); !unit.empty()) {
         if (!spoken.Description.empty())
             spoken.Description += ". ";
         spoken.Description += UnitIntroduction;

@@ -48,6 +48,10 @@ struct SpokenTexts {
 // (an input named by its caption or a fixed spoken name).
 bool HasSpokenTexts(const ControlRow& row);
 
+// The unit of the number typed into an input: the caption of the label that
+// shows it where the mode sets it, else fixed; empty for none.
+std::string_view UnitOf(const ViewState& view, const ControlRow& row);
+
 // An input's name is the caption beside it (or its fixed spoken name); its
 // description is its frame's caption and its unit: "Unidad: psi".
 SpokenTexts SpokenTextsOf(const ViewState& view, const ControlRow& row);

@@ -13,6 +13,7 @@
 #include "layout/announcement.h"
 #include "layout/captions.h"
 #include "layout/control_table.h"
+#include "layout/design_record.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -103,6 +104,22 @@ val Layout() {
     return form;
 }
 
+val Entry(const RecordEntry& entry) {
+    val e = val::object();
+    e.set("name", entry.Name);
+    e.set("value", entry.Value);
+    e.set("unit", entry.Unit);
+    return e;
+}
+
+// The texts the printed record says in its own words.
+val RecordTexts() {
+    val texts = val::object();
+    texts.set("noResult", Str(NoResult));
+    texts.set("dataChanged", Str(DataChanged));
+    return texts;
+}
+
 // The input text boxes the page copies into the sheet before an operation.
 val InputNames() {
     val names = val::array();
@@ -149,6 +166,24 @@ public:
 
     // What a screen reader says after a calculation that shows a result.
     std::string Announcement() const { return ResultLine(sheet); }
+
+    // The design as the printed record states it.
+    val Record() const {
+        const DesignRecord record = RecordOf(sheet);
+        val inputs = val::array();
+        for (const RecordEntry& input : record.Inputs)
+            inputs.call<void>("push", Entry(input));
+        val r = val::object();
+        r.set("title", record.Title);
+        r.set("pavement", Entry(record.Pavement));
+        r.set("analysis", Entry(record.Analysis));
+        r.set("reliability", Entry(record.Reliability));
+        r.set("inputs", inputs);
+        r.set("resultCaption", record.ResultCaption);
+        r.set("result", Entry(record.Result));
+        r.set("observation", Entry(record.Observation));
+        return r;
+    }
 
     // Everything the controls show, by control name.
     val View() const {
@@ -206,6 +241,7 @@ EMSCRIPTEN_BINDINGS(viandor) {
     using namespace viandor;
     emscripten::function("layout", &Layout);
     emscripten::function("inputNames", &InputNames);
+    emscripten::function("recordTexts", &RecordTexts);
     emscripten::class_<Sheet>("Sheet")
         .constructor<>()
         .function("setDecimalMark", &Sheet::SetDecimalMark)
@@ -215,5 +251,6 @@ EMSCRIPTEN_BINDINGS(viandor) {
         .function("analysisTypeClick", &Sheet::AnalysisTypeClick)
         .function("calculate", &Sheet::Calculate)
         .function("announcement", &Sheet::Announcement)
-        .function("view", &Sheet::View);
+        .function("view", &Sheet::View)
+        .function("record", &Sheet::Record);
 }

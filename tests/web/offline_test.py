@@ -2,40 +2,37 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""Once opened, the page opens and calculates with its server stopped: the
-service worker keeps the site's files under a cache named by the version,
-and a new version's worker replaces that cache."""
+"""Once opened, the page opens and calculates with its server stopped, and
+its links, the manual with its pictures and the license, open too: the
+service worker keeps the site's files under a cache named by the version and
+a digest of their contents, and a new version's worker replaces that cache.
+Without a worker the page still works."""
 
+import hashlib
+import json
 import os
+import re
 import shutil
-import subprocess
 import tempfile
 import unittest
+import urllib.parse
 import urllib.request
 
 import page
 
-SERVE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "serve-web")
-CACHE = f"viandor-{os.environ.get('VIANDOR_VERSION', '')}"
+
+def worker_text():
+    with open(os.path.join(page.site_folder(), "service-worker.js")) as f:
+        return f.read()
 
 
-class Server:
-    """This test's own server, which it stops and starts again on the same
-    address (the same origin, whose service worker stays registered)."""
+def worker_list(name):
+    """A list of files the built worker keeps (FILES or DOCUMENTS)."""
+    listed = re.search(rf"const {name} = (\[.*?\]);", worker_text(), re.S).group(1)
+    return json.loads(re.sub(r",\s*\]$", "]", listed))
 
-    def __init__(self, folder, *options):
-        self.folder, self.options, self.port, self.process = folder, list(options), 0, None
 
-    def start(self):
-        self.process = subprocess.Popen([SERVE, self.folder, "--port", str(self.port)] + self.options,
-                                        stdout=subprocess.PIPE, text=True)
-        self.url = self.process.stdout.readline().strip()
-        self.port = int(self.url.rsplit(":", 1)[1].strip("/"))
-
-    def stop(self):
-        self.process.terminate()
-        self.process.wait(timeout=10)
-        self.process.stdout.close()
+CACHE = re.search(r'const CACHE = "([^"]+)"', worker_text()).group(1)
 
 
 class Offline(unittest.TestCase):
@@ -46,7 +43,7 @@ class Offline(unittest.TestCase):
         self.folder = tempfile.mkdtemp(prefix="viandor-site-")
         self.site = os.path.join(self.folder, "site")
         shutil.copytree(page.site_folder(), self.site)
-        self.server = Server(self.site, *self.SERVER_OPTIONS.get(self._testMethodName, []))
+        self.server = page.Server(self.site, *self.SERVER_OPTIONS.get(self._testMethodName, []))
         self.server.start()
         self.addCleanup(shutil.rmtree, self.folder, True)
         self.addCleanup(lambda: self.server.process.poll() is None and self.server.stop())
@@ -88,6 +85,54 @@ class Offline(unittest.TestCase):
         form.open(self.server.url)
         form.wait_for(lambda: self.cache_names(form) == [f"{CACHE}-next"],
                       "the new version's cache to replace the old")
+
+    def test_the_cache_is_named_by_the_version_and_a_digest_of_every_kept_file(self):
+        kept = [f for f in worker_list("FILES") + worker_list("DOCUMENTS") if f != "./"]
+        summary = ""
+        for file in kept:
+            with open(os.path.join(page.site_folder(), file), "rb") as f:
+                summary += f"{file[2:]} {hashlib.sha256(f.read()).hexdigest()}\n"
+        digest = hashlib.sha256(summary.encode()).hexdigest()[:16]
+        self.assertEqual(CACHE, f"viandor-{os.environ['VIANDOR_VERSION']}-{digest}")
+        # Every file of the site but the worker itself is kept.
+        served = {os.path.relpath(os.path.join(folder, name), page.site_folder())
+                  for folder, _, names in os.walk(page.site_folder()) for name in names}
+        self.assertEqual(served - {f[2:] for f in kept}, {"service-worker.js"})
+
+    def test_the_manual_with_its_pictures_and_the_license_open_with_the_server_stopped(self):
+        documents = worker_list("DOCUMENTS")
+        with page.opened(url=self.server.url) as form:
+            self.wait_controlled(form)
+            links = form.js("return [...document.querySelectorAll('.links a')].map(a => a.getAttribute('href'))")
+            self.assertEqual(sorted(links), ["LICENSE", "manual.html"])
+            kept = ("const done = arguments[arguments.length - 1];"
+                    "caches.open(arguments[0]).then(c => c.keys()).then(k => done(k.map(r => r.url)));")
+            wanted = {urllib.parse.urljoin(self.server.url, file) for file in documents}
+            form.wait_for(lambda: wanted <= set(form.driver.execute_async_script(kept, CACHE)),
+                          "the worker to keep the manual and the license")
+            self.server.stop()
+            form.driver.get(urllib.parse.urljoin(self.server.url, "manual.html"))
+            pictures = form.js("return [...document.images].map(i => [i.getAttribute('src'), i.complete && i.naturalWidth > 0])")
+            self.assertEqual(form.driver.title, "Manual de usuario de Viandor")
+            self.assertTrue(pictures)
+            for src, shown in pictures:
+                self.assertTrue(shown, src)
+            self.assertEqual({f"./{src}" for src, _ in pictures} | {"./LICENSE", "./manual.html"}, set(documents))
+            form.driver.get(urllib.parse.urljoin(self.server.url, "LICENSE"))
+            self.assertIn("GNU GENERAL PUBLIC LICENSE", form.js("return document.body.innerText"))
+
+    def test_without_its_worker_the_page_works_and_says_nothing(self):
+        self.server.stop()
+        self.server.options = ["--missing", "service-worker.js"]
+        self.server.start()
+        example = page.test_data("manual")[0]
+        with page.opened(url=self.server.url) as form:
+            form.run_example(example)
+            self.assertEqual(form.shown("Text6"), example["result"])
+            self.assertIsNone(form.js("return navigator.serviceWorker.controller"))
+            if page.ENGINE == "chromium":
+                uncaught = [e["message"] for e in form.driver.get_log("browser") if "Uncaught" in e["message"]]
+                self.assertEqual(uncaught, [])
 
     def test_a_new_version_replaces_the_old_cache(self):
         with page.opened(url=self.server.url) as form:

@@ -25,6 +25,7 @@ except ImportError:  # main() says so and skips
     By = Keys = None
 
 STATE = os.environ.get("VIANDOR_WEB_STATE", "")
+SERVE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "serve-web")
 ENGINE = os.environ.get("VIANDOR_BROWSER", "chromium")  # one of browser.ENGINES
 SKIP = 77  # CTest's SKIP_RETURN_CODE for these tests
 
@@ -49,6 +50,26 @@ def test_data(what):
     out = subprocess.run(os.environ["VIANDOR_TEST_DATA"].split() + [what],
                          check=True, capture_output=True, text=True).stdout
     return json.loads(out)
+
+
+class Server:
+    """A test's own server for `folder` (scripts/serve-web with `options`),
+    which it stops and starts again on the same address (the same origin,
+    whose service worker stays registered)."""
+
+    def __init__(self, folder, *options):
+        self.folder, self.options, self.port, self.process = folder, list(options), 0, None
+
+    def start(self):
+        self.process = subprocess.Popen([SERVE, self.folder, "--port", str(self.port)] + self.options,
+                                        stdout=subprocess.PIPE, text=True)
+        self.url = self.process.stdout.readline().strip()
+        self.port = int(self.url.rsplit(":", 1)[1].strip("/"))
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait(timeout=10)
+        self.process.stdout.close()
 
 
 class Page:

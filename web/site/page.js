@@ -11,8 +11,16 @@ import createEngine from "./viandor-engine.js";
 import { buildControls } from "./controls.js";
 import { fitToWidth } from "./layout-scale.js";
 import { showWarningBox } from "./warning-box.js";
+import { DesignRecord } from "./design-record.js";
 
-const engine = await createEngine();
+// An engine that cannot start is reported as an error on the window, for
+// start-failure.js to explain; the page goes no further.
+function failedToStart(error) {
+  window.dispatchEvent(new ErrorEvent("error", { error, message: String(error) }));
+  return new Promise(() => {});
+}
+
+const engine = await createEngine().catch(failedToStart);
 const layout = engine.layout();
 const form = document.getElementById(layout.name);
 const controls = buildControls(form, layout);
@@ -37,11 +45,13 @@ function decimalMark() {
 }
 
 let sheet = null;
+let collected = null; // what the controls showed at the last operation
 
 function collect() {
   const inputs = { Combo1: control("Combo1").text(), Option1: group("Option1").map((o) => o.checked), Option2: group("Option2").map((o) => o.checked) };
   for (const name of inputNames) inputs[name] = control(name).focus.value;
   sheet.collect(inputs);
+  collected = inputs;
 }
 
 function setCaption(name, text) {
@@ -94,9 +104,11 @@ function announce(text) {
 async function calculate() {
   const refusal = run(() => sheet.calculate());
   if (refusal) {
+    record.refused();
     announce("");
     await showWarningBox(refusal.text, refusal.title);
   } else {
+    record.calculated(collected, sheet.record());
     announce(sheet.announcement());
   }
 }
@@ -108,6 +120,7 @@ function startUp() {
   sheet = new engine.Sheet();
   sheet.setDecimalMark(decimalMark());
   sheet.startUp();
+  record.forget();
   redraw();
   control("Combo1").close();
   announce("");
@@ -120,6 +133,12 @@ function exit() {
   if (matchMedia("(display-mode: standalone)").matches || matchMedia("(display-mode: minimal-ui)").matches) window.close();
   startUp();
 }
+
+// What is printed: the design of the last "Calcular", or what is typed.
+const record = new DesignRecord(layout, engine.recordTexts(), () => {
+  collect();
+  return { inputs: collected, record: sheet.record() };
+});
 
 for (const name of ["Option1", "Option2"]) {
   const click = name === "Option1" ? () => sheet.pavementTypeClick() : () => sheet.analysisTypeClick();
@@ -145,4 +164,11 @@ startUp();
 document.documentElement.dataset.ready = "true";
 performance.mark("viandor-ready");
 
-if ("serviceWorker" in navigator) navigator.serviceWorker.register("service-worker.js");
+// The page works without its worker, only not offline: a failed register is
+// no fault to report.
+if ("serviceWorker" in navigator) {
+  navigator.serviceWorker.register("service-worker.js").catch(() => {});
+  // With the calculator started, the worker keeps the manual and the license
+  // too, in the background.
+  navigator.serviceWorker.ready.then((registration) => registration.active.postMessage("keep-documents")).catch(() => {});
+}

@@ -1,0 +1,197 @@
+# SPDX-FileCopyrightText: 2026 The Viandor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""Printing the page gives a design record on one portrait page, A4 or
+Letter: a heading with the version and the date of printing, the window, and
+the design as text, the inputs of the last successful "Calcular" with their
+units and its result, saying so where the data changed since; before any
+result, what is typed. Read back from the PDF (pdftotext); nothing of it
+shows on screen."""
+
+import base64
+import datetime
+import os
+import re
+import shutil
+import subprocess
+import unittest
+
+import page
+
+try:
+    from selenium.webdriver.common.print_page_options import PrintOptions
+except ImportError:  # page.main() says so and skips
+    PrintOptions = None
+
+PAPERS = {"A4": (21.0, 29.7), "Letter": (21.59, 27.94)}  # cm
+HEADING = f"Viandor {os.environ.get('VIANDOR_VERSION', '')} — Diseño de pavimentos AASHTO 1993"
+CHANGED = "Los datos cambiaron después del último cálculo; este resultado corresponde a los datos listados"
+NO_RESULT = "Sin resultado calculado"
+MONTHS = ["enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto",
+          "septiembre", "octubre", "noviembre", "diciembre"]
+# Where the PDFs and their pictures are kept to be looked at.
+PRINTED = os.path.join(page.STATE, "printed")
+
+
+def rigid_example():
+    return next(e for e in page.test_data("manual") if "Option1_1" in e["options"] and "Option2_0" in e["options"])
+
+
+def rigid_lines(example):
+    """The record's lines for the manual's rigid design: each input by its
+    spoken name with its unit, then the result."""
+    t = example["texts"]
+    return [
+        "Tipo de Pavimento: Pavimento rígido", "Tipo de Análisis: Calcular D",
+        f"Confiabilidad (R): {example['reliability']}",
+        f"So: {t['Text2']}", f"PSI inicial: {t['Text3']}", f"PSI final: {t['Text4']}", f"k: {t['Text5']} pci",
+        f"Módulo de elasticidad del concreto - Ec (psi): {t['Text1']} psi",
+        f"Módulo de rotura del concreto - Sc (psi): {t['Text8']} psi",
+        f"Coeficiente de transmisión de carga - (J): {t['Text9']}",
+        f"Coeficiente de drenaje - (Cd): {t['Text10']}",
+        f"W18: {t['Text7']} ESAL",
+        "Espesor de losa (plg)", f"D: {example['result']} plg",
+    ]
+
+
+def squeezed(text):
+    """Lines with their runs of blanks made one."""
+    return [" ".join(line.split()) for line in text.splitlines() if line.strip()]
+
+
+@page.lacks("webkitgtk", "its WebDriver has no Print Page command (Unknown command: print)")
+@unittest.skipUnless(shutil.which("pdftotext") and shutil.which("pdftoppm"), "poppler-utils is not installed")
+class PrintedRecord(page.PageTest):
+    def printed(self, paper, name):
+        """Prints the page on `paper`: its text by lines and its page count.
+        The PDF and its first page as a picture stay in PRINTED."""
+        options = PrintOptions()
+        options.page_width, options.page_height = PAPERS[paper]
+        options.orientation = "portrait"
+        os.makedirs(PRINTED, exist_ok=True)
+        pdf = os.path.join(PRINTED, f"{name}-{paper}.pdf")
+        with open(pdf, "wb") as f:
+            f.write(base64.b64decode(self.form.driver.print_page(options)))
+        text = subprocess.run(["pdftotext", pdf, "-"], check=True, capture_output=True, text=True).stdout
+        info = subprocess.run(["pdfinfo", pdf], check=True, capture_output=True, text=True).stdout
+        subprocess.run(["pdftoppm", "-png", "-r", "60", "-singlefile", pdf, pdf[:-4]], check=True)
+        return squeezed(text), int(re.search(r"^Pages:\s+(\d+)", info, re.M).group(1))
+
+    def assert_heading(self, lines):
+        self.assertIn(HEADING, lines)
+        now = datetime.datetime.now()
+        self.assertTrue(any(f"de {MONTHS[now.month - 1]} de {now.year}" in line for line in lines), lines[:4])
+
+    def assert_lines_in_order(self, expected, lines):
+        """Each of `expected` a whole line, after the one before it."""
+        at = 0
+        for line in squeezed("\n".join(expected)):
+            self.assertIn(line, lines[at:], f"not after line {at}")
+            at = lines.index(line, at) + 1
+
+    def assert_changed(self, lines, changed):
+        """Whether the page says the data changed: one sentence, whatever its line breaks."""
+        self.assertEqual(CHANGED in " ".join(lines), changed)
+
+    def test_the_rigid_design_on_one_page(self):
+        example = rigid_example()
+        self.form.run_example(example)
+        for paper in PAPERS:
+            with self.subTest(paper):
+                lines, pages = self.printed(paper, "rigid-design")
+                self.assertEqual(pages, 1)
+                self.assert_heading(lines)
+                self.assert_lines_in_order(rigid_lines(example), lines)
+                self.assert_changed(lines, False)
+                # The window's buttons and links are not printed.
+                for word in ("Calcular", "Salir", "Manual de usuario"):
+                    self.assertNotIn(word, lines)
+
+    def test_after_a_refusal_the_record_keeps_the_calculated_data_and_says_they_changed(self):
+        example = rigid_example()
+        self.form.run_example(example)
+        self.form.type("Text2", "0.9")
+        self.form.click("Command1")
+        self.assertIsNotNone(self.form.warning_box())
+        self.form.press(page.Keys.ENTER)
+        for paper in PAPERS:
+            with self.subTest(paper):
+                lines, pages = self.printed(paper, "after-refusal")
+                self.assertEqual(pages, 1)
+                self.assert_heading(lines)
+                self.assert_changed(lines, True)
+                self.assert_lines_in_order(rigid_lines(example), lines)
+                self.assertNotIn("So: 0.9", lines)
+
+    def test_before_any_result_only_what_is_typed(self):
+        self.form.type("Text3", "4.2")
+        for paper in PAPERS:
+            with self.subTest(paper):
+                lines, pages = self.printed(paper, "no-result")
+                self.assertEqual(pages, 1)
+                self.assert_heading(lines)
+                self.assert_lines_in_order(["Tipo de Pavimento: Pavimento flexible", "Tipo de Análisis: Calcular SN",
+                                            "Confiabilidad (R): Reliability (R)", "PSI inicial: 4.2", NO_RESULT], lines)
+                self.assertFalse([line for line in lines if line.startswith(("So:", "Mr:", "W18:", "SN:"))], lines)
+                self.assert_changed(lines, False)
+
+
+class RecordOnScreen(page.PageTest):
+    """What the record says, as written before printing, in every engine;
+    and that none of it shows on screen."""
+
+    def record(self):
+        self.form.js("window.dispatchEvent(new Event('beforeprint'))")
+        return self.form.js("return document.querySelector('.record-body').textContent")
+
+    def test_the_record_says_when_the_data_changed_since_the_last_calculation(self):
+        example = rigid_example()
+
+        def retype_the_same(form):
+            form.type("Text2", example["texts"]["Text2"])
+
+        def refuse_then_restore(form):
+            form.type("Text2", "0.9")
+            form.click("Command1")
+            form.press(page.Keys.ENTER)
+            form.type("Text2", example["texts"]["Text2"])
+
+        cases = [
+            ("nothing changed", lambda form: None, False),
+            ("the same value typed again", retype_the_same, False),
+            ("a field", lambda form: form.type("Text7", "6000000"), True),
+            ("the analysis", lambda form: form.click("Option2_1"), True),
+            ("the pavement", lambda form: form.click("Option1_0"), True),
+            ("the reliability", lambda form: form.choose_reliability("99 %  Zr=-2.327"), True),
+            ("a refusal, though the data are back", refuse_then_restore, True),
+        ]
+        for name, change, changed in cases:
+            with self.subTest(name):
+                self.form.open()
+                self.form.run_example(example)
+                change(self.form)
+                record = self.record()
+                self.assertEqual(CHANGED in record, changed, record)
+                self.assertIn(f"D: {example['result']} plg", record)
+                self.assertIn(f"So: {example['texts']['Text2']}", record)
+
+    def test_salir_forgets_the_result(self):
+        self.form.run_example(rigid_example())
+        self.form.click("Command2")
+        record = self.record()
+        self.assertIn(NO_RESULT, record)
+        self.assertNotIn("D:", record)
+
+    def test_nothing_of_it_shows_on_screen_and_the_window_stays(self):
+        self.form.run_example(rigid_example())
+        window = self.form.box("window").rect
+        self.record()
+        for selector in (".record-heading", ".record-body"):
+            self.assertFalse(self.form.driver.find_element(page.By.CSS_SELECTOR, selector).is_displayed())
+        self.assertNotIn("Diseño de pavimentos AASHTO 1993 —", self.form.js("return document.body.innerText"))
+        self.assertEqual(self.form.box("window").rect, window)
+
+
+if __name__ == "__main__":
+    page.main()

@@ -1,0 +1,143 @@
+# SPDX-FileCopyrightText: 2026 The Viandor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""A page that cannot start says so: with any of its scripts or the engine's
+WebAssembly missing from the server or blocked on the way, a host that
+answers with its home page instead or forbids WebAssembly by its own
+policy, or a browser without WebAssembly, the
+window's place shows within seconds, in Spanish, why and what to do, as an
+alert, legible, and nothing is left claiming to load. Without JavaScript
+only the noscript text shows, in the same style."""
+
+import os
+import re
+import unittest
+
+import page
+
+WASM = "viandor-engine.wasm"
+FAILED = "Viandor no pudo iniciarse."
+WHAT_TO_DO = "Qué hacer: vuelva a cargar la página."
+
+
+def page_scripts():
+    """The scripts the page loads, as its index.html names them, but the one
+    that reports the failure."""
+    with open(os.path.join(page.site_folder(), "index.html")) as f:
+        names = re.findall(r'(?:src|href)="([^"]+\.js)"', f.read())
+    return [name for name in dict.fromkeys(names) if name != "start-failure.js"]
+
+
+def luminance(css):
+    def channel(c):
+        c /= 255
+        return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (channel(int(v)) for v in re.findall(r"\d+", css)[:3])
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    light, dark = sorted((luminance(a), luminance(b)), reverse=True)
+    return (light + 0.05) / (dark + 0.05)
+
+
+class StartFailure(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = page.browser.start(page.ENGINE)
+        cls.driver = cls.browser.__enter__()
+        cls.addClassCleanup(cls.browser.__exit__, None, None, None)
+        cls.form = page.Page(cls.driver)
+
+    def served(self, *options):
+        """The site on a server of its own (a new origin each time)."""
+        server = page.Server(page.site_folder(), *options)
+        server.start()
+        self.addCleanup(server.stop)
+        return server.url
+
+    def failure_shown(self, url):
+        """Opens `url` and gives what the page shows once it has failed."""
+        self.driver.get(url)
+        self.form.wait_for(lambda: self.form.js("return document.documentElement.dataset.startFailed === 'true'"),
+                           "the page to say it cannot start", timeout=10)
+        return self.form.js(
+            "const m = document.getElementById('start-failure'), s = getComputedStyle(m);"
+            "return {role: m.getAttribute('role'), text: m.innerText, page: document.body.innerText,"
+            " loading: !!document.getElementById('loading'), window: !document.getElementById('window').hidden,"
+            " ready: document.documentElement.dataset.ready || '', colours: [s.color, s.backgroundColor]};")
+
+    def assert_failure(self, shown, cause):
+        self.assertEqual(shown["role"], "alert")
+        self.assertTrue(shown["text"].startswith(FAILED), shown["text"])
+        self.assertIn(cause, shown["text"])
+        self.assertIn(WHAT_TO_DO, shown["text"])
+        self.assertIn("application/wasm", shown["text"])
+        self.assertNotIn("Cargando", shown["page"])
+        self.assertEqual([shown["loading"], shown["window"], shown["ready"]], [False, False, ""])
+        self.assertGreaterEqual(contrast(*shown["colours"]), 4.5)
+
+    def test_a_file_missing_from_the_server(self):
+        for name in page_scripts() + [WASM]:
+            with self.subTest(name):
+                shown = self.failure_shown(self.served("--missing", name))
+                self.assert_failure(shown, f"El servidor no encontró el archivo «{name}» (respuesta 404).")
+
+    @page.lacks("webkitgtk", "its WebDriver has no way to block a request")
+    def test_a_file_blocked_on_the_way(self):
+        url = self.served()
+        self.driver.execute_cdp_cmd("Network.enable", {})
+        self.addCleanup(self.driver.execute_cdp_cmd, "Network.setBlockedURLs", {"urls": []})
+        for name in page_scripts() + [WASM]:
+            with self.subTest(name):
+                self.driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": [f"*/{name}"]})
+                shown = self.failure_shown(url)
+                self.assert_failure(shown, f"No se pudo descargar el archivo «{name}»: el servidor no responde, "
+                                           "o la red o una directiva de seguridad lo bloquean.")
+
+    def test_a_host_that_answers_with_its_home_page(self):
+        # A script of the wrong type is not run; WebAssembly of the wrong
+        # type is read again as bytes, which are no WebAssembly either.
+        for name, expected in (("controls.js", "text/javascript"), (WASM, "application/wasm")):
+            with self.subTest(name):
+                shown = self.failure_shown(self.served("--home-page-for", name))
+                self.assert_failure(shown, f"El servidor envió el archivo «{name}» con el tipo «text/html» "
+                                           f"en lugar de «{expected}», y el navegador no pudo usarlo.")
+
+    @page.lacks("webkitgtk", "it applies a host's policy to WebAssembly unevenly: a first load compiles, "
+                             "a reload is refused, and a test module of the page's own still compiles")
+    def test_a_host_policy_that_forbids_webassembly(self):
+        shown = self.failure_shown(self.served("--policy", "script-src 'self'"))
+        self.assert_failure(shown, "Una directiva de seguridad del sitio no permite que el navegador ejecute WebAssembly.")
+
+    @page.lacks("webkitgtk", "its WebDriver cannot run a script before the page's own")
+    def test_a_browser_without_webassembly(self):
+        script = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                             {"source": "delete globalThis.WebAssembly;"})
+        self.addCleanup(self.driver.execute_cdp_cmd, "Page.removeScriptToEvaluateOnNewDocument", script)
+        shown = self.failure_shown(self.served())
+        self.assert_failure(shown, "Este navegador no admite WebAssembly, o lo tiene desactivado.")
+
+    def test_without_the_failure_script_the_page_starts_as_ever(self):
+        example = page.test_data("manual")[0]
+        self.form.open(self.served("--missing", "start-failure.js"))
+        self.form.run_example(example)
+        self.assertEqual(self.form.shown("Text6"), example["result"])
+
+    @page.lacks("webkitgtk", "its WebDriver cannot turn JavaScript off")
+    def test_without_javascript_only_the_noscript_text_shows_in_the_same_style(self):
+        self.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
+        self.addCleanup(self.driver.execute_cdp_cmd, "Emulation.setScriptExecutionDisabled", {"value": False})
+        self.driver.get(self.served())
+        message = self.driver.find_element(page.By.CSS_SELECTOR, "#desktop .start-failure")
+        self.assertTrue(message.is_displayed())
+        self.assertTrue(message.text.startswith("Viandor necesita JavaScript y WebAssembly."), message.text)
+        self.assertFalse(self.driver.find_element(page.By.ID, "loading").is_displayed())
+        self.assertFalse(self.driver.find_element(page.By.ID, "window").is_displayed())
+        colours = [message.value_of_css_property(p) for p in ("color", "background-color")]
+        self.assertGreaterEqual(contrast(*colours), 4.5)
+
+
+if __name__ == "__main__":
+    page.main()

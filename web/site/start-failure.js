@@ -1,0 +1,104 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// When the page cannot start, says why in the window's place, in plain
+// words, and what to do, instead of "Cargando…" for ever. A plain script,
+// not a module: it must run even when a module of the page cannot be had,
+// and it hears of that as an error event on the page's script element. The
+// engine's own failures page.js reports as an error event on the window.
+// Which file failed and how is found by asking for each again.
+
+(() => {
+  const ENGINE_WASM = "viandor-engine.wasm"; // the engine's WebAssembly, beside its script
+  const root = document.documentElement;
+  const loading = document.getElementById("loading");
+  // Hidden in the page itself: without JavaScript only the noscript text shows.
+  loading.hidden = false;
+
+  const blockedByPolicy = new Set();
+  document.addEventListener("securitypolicyviolation", (event) => blockedByPolicy.add(event.blockedURI));
+
+  const fileName = (url) => decodeURIComponent(new URL(url).pathname.split("/").pop());
+
+  // The page's scripts, then the engine's WebAssembly.
+  function pageFiles() {
+    const urls = [...document.querySelectorAll("script[src], link[rel=modulepreload]")].map((e) => e.src || e.href);
+    urls.push(new URL(ENGINE_WASM, document.baseURI).href);
+    return [...new Set(urls)];
+  }
+
+  const isWasm = (url) => url.endsWith(".wasm");
+  const expectedType = (url) => (isWasm(url) ? "application/wasm" : "text/javascript");
+  const typeFits = (url, type) => (isWasm(url) ? type === "application/wasm" : /^(text|application)\/(x-)?(javascript|ecmascript)$/.test(type));
+
+  // The cause, in plain words, of a start that failed with `error`.
+  async function cause(error) {
+    if (typeof WebAssembly !== "object") return "Este navegador no admite WebAssembly, o lo tiene desactivado.";
+    // A host's own Content-Security-Policy, stricter than the page's, may
+    // forbid compiling WebAssembly: tried on the smallest module there is.
+    try {
+      new WebAssembly.Module(new Uint8Array([0, 0x61, 0x73, 0x6d, 1, 0, 0, 0]));
+    } catch {
+      return "Una directiva de seguridad del sitio no permite que el navegador ejecute WebAssembly.";
+    }
+    for (const url of pageFiles()) {
+      const name = fileName(url);
+      if (blockedByPolicy.has(url)) return `Una directiva de seguridad del navegador bloqueó el archivo «${name}».`;
+      let response;
+      try {
+        response = await fetch(url, { cache: "no-store" });
+      } catch {
+        // A browser does not tell a page apart a server that is down from a
+        // network or an extension that refuses the request.
+        return `No se pudo descargar el archivo «${name}»: el servidor no responde, o la red o una directiva de seguridad lo bloquean.`;
+      }
+      if (!response.ok) return `El servidor no encontró el archivo «${name}» (respuesta ${response.status}).`;
+      const type = (response.headers.get("Content-Type") || "").split(";")[0].trim().toLowerCase();
+      // A WebAssembly file of another type is read again as plain bytes; it
+      // failed only if those are no WebAssembly either.
+      if (!typeFits(url, type)) {
+        return `El servidor envió el archivo «${name}» con el tipo «${type || "ninguno"}» en lugar de «${expectedType(url)}», y el navegador no pudo usarlo.`;
+      }
+    }
+    const message = (error && (error.message || String(error))) || "error desconocido";
+    return `El motor de cálculo falló al arrancar (${message}).`;
+  }
+
+  function paragraph(text, className) {
+    const p = document.createElement("p");
+    p.textContent = text;
+    if (className) p.className = className;
+    return p;
+  }
+
+  let failed = false;
+  async function fail(error) {
+    if (failed || root.dataset.ready === "true") return;
+    failed = true;
+    const message = document.createElement("div");
+    message.id = "start-failure";
+    message.className = "start-failure";
+    message.setAttribute("role", "alert");
+    message.append(
+      paragraph("Viandor no pudo iniciarse.", "start-failure-title"),
+      paragraph(await cause(error)),
+      paragraph("Qué hacer: vuelva a cargar la página. Si el problema sigue, avise a quien publica este sitio: " +
+        "los archivos .wasm deben servirse con el tipo application/wasm y la carpeta del sitio debe estar completa, " +
+        "como explica el README de Viandor."),
+    );
+    loading.replaceWith(message);
+    root.dataset.startFailed = "true";
+  }
+
+  // A script or module of the page that could not be had, or an error the
+  // start threw (page.js reports the engine's own on the window).
+  window.addEventListener(
+    "error",
+    (event) => {
+      if (event.target === window) fail(event.error || event.message);
+      else if (event.target instanceof HTMLScriptElement) fail(null);
+    },
+    true,
+  );
+})();
