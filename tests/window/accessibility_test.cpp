@@ -297,43 +297,32 @@ private slots:
         QTest::addColumn<int>("end");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("set") << "Option1_0"
-                             << "Text5"
-                             << "" << Edit::Replace << 0 << 0 << "5000"
-                             << "5000";
-        QTest::newRow("set over a text") << "Option1_0"
-                                         << "Text7"
-                                         << "12" << Edit::Replace << 0 << 2 << "5000000"
-                                         << "5000000";
-        QTest::newRow("replace to the end (-1)") << "Option1_0"
-                                                 << "Text3"
-                                                 << "4.5" << Edit::Replace << 1 << -1 << ".2"
-                                                 << "4.2";
-        QTest::newRow("insert") << "Option1_0"
-                                << "Text2"
-                                << "0.5" << Edit::Insert << 3 << 3 << "5"
-                                << "0.55";
-        QTest::newRow("insert beyond the end") << "Option1_0"
-                                               << "Text4"
-                                               << "2" << Edit::Insert << 99 << 99 << ".3"
-                                               << "2.3";
-        QTest::newRow("delete") << "Option1_0"
-                                << "Text7"
-                                << "5000000" << Edit::Delete << 1 << 3 << ""
-                                << "50000";
-        QTest::newRow("the reliability's field")
-            << "Option1_0"
-            << "Combo1"
-            << "" << Edit::Replace << 0 << -1 << Level95 << Level95;
-        QTest::newRow("a rigid input, rigid") << "Option1_1"
-                                              << "Text8"
-                                              << "" << Edit::Replace << 0 << 0 << "650"
-                                              << "650";
-        QTest::newRow("a rigid input, flexible: disabled, refused")
-            << "Option1_0"
-            << "Text8"
-            << "" << Edit::Replace << 0 << 0 << "650"
-            << "";
+        struct Row {
+            const char* name;
+            const char *pavement, *control;
+            QString typed; // before the edit
+            Edit edit;
+            int start, end;
+            QString text, shown;
+        };
+        const QList<Row> rows{
+            {"set", "Option1_0", "Text5", "", Edit::Replace, 0, 0, "5000", "5000"},
+            {"set over a text", "Option1_0", "Text7", "12", Edit::Replace, 0, 2, "5000000",
+             "5000000"},
+            {"replace to the end (-1)", "Option1_0", "Text3", "4.5", Edit::Replace, 1, -1, ".2",
+             "4.2"},
+            {"insert", "Option1_0", "Text2", "0.5", Edit::Insert, 3, 3, "5", "0.55"},
+            {"insert beyond the end", "Option1_0", "Text4", "2", Edit::Insert, 99, 99, ".3", "2.3"},
+            {"delete", "Option1_0", "Text7", "5000000", Edit::Delete, 1, 3, "", "50000"},
+            {"the reliability's field", "Option1_0", "Combo1", "", Edit::Replace, 0, -1, Level95,
+             Level95},
+            {"a rigid input, rigid", "Option1_1", "Text8", "", Edit::Replace, 0, 0, "650", "650"},
+            {"a rigid input, flexible: disabled, refused", "Option1_0", "Text8", "", Edit::Replace,
+             0, 0, "650", ""},
+        };
+        for (const Row& row : rows)
+            QTest::newRow(row.name) << row.pavement << row.control << row.typed << row.edit
+                                    << row.start << row.end << row.text << row.shown;
     }
     void aFieldIsWrittenThroughItsEditableText() {
         QFETCH(QString, pavement);

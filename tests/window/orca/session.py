@@ -129,9 +129,13 @@ class Session:
             "LANG": "C.UTF-8",
         }
 
+        # -noreset: an X server resets itself when its last client leaves and
+        # refuses new ones meanwhile. A client that came and went before the
+        # program (the accessibility bus's launcher sets the bus's address on
+        # the display) made the program fail now and then to connect.
         read_end, write_end = os.pipe()
         self._spawn("xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-                             "-nolisten", "tcp"], pass_fds=[write_end])
+                             "-nolisten", "tcp", "-noreset"], pass_fds=[write_end])
         os.close(write_end)
         with os.fdopen(read_end) as displayfd:
             display = displayfd.readline().strip()
