@@ -15,13 +15,15 @@ namespace {
 // Qt's entry action toggles the entry's selection, and refuses to unselect
 // the only selected entry: an entry left selected could not be chosen again.
 // So the list keeps no selection but the entry the combo shows, and no
-// current entry beside it.
+// current entry but that one (a choice is told by its differing).
 void ForgetOtherEntries(QComboBox* combo) {
     QItemSelectionModel* selection = combo->view()->selectionModel();
     const QModelIndexList selected = selection->selectedIndexes();
-    if (selected.isEmpty() && !selection->currentIndex().isValid())
+    const QModelIndex current = selection->currentIndex();
+    if (selected.isEmpty() && !current.isValid())
         return;
-    if (selected.size() == 1 && selected.front().data().toString() == combo->currentText())
+    if (selected.size() == 1 && selected.front().data().toString() == combo->currentText() &&
+        (!current.isValid() || current == selected.front()))
         return;
     selection->clear();
 }
@@ -52,6 +54,9 @@ void ChooseSelectedEntry(QComboBox* combo, const QItemSelection& selected) {
     if (entries.size() != 1 || entries.front() == combo->view()->selectionModel()->currentIndex())
         return;
     const int row = entries.front().row();
+    // The chosen entry is the list's current one, as after a click.
+    combo->view()->selectionModel()->setCurrentIndex(entries.front(),
+                                                     QItemSelectionModel::NoUpdate);
     combo->hidePopup();
     combo->setCurrentIndex(row);
     // Also over a typed text while the entry stays current, as a click.

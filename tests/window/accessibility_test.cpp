@@ -388,6 +388,11 @@ private slots:
             << QStringList{"entry " + Level95, "open", "list down", "list escape",
                            "entry " + level96}
             << level96;
+        QTest::newRow("the entry the open list's keys chose, after another")
+            << QStringList{"entry " + Level95, "open",
+                           "list down",        "list enter",
+                           "entry " + level50, "entry " + level96}
+            << level96;
         QTest::newRow("while the list is open")
             << QStringList{"open", "list down", "entry " + Level95} << Level95;
         QTest::newRow("opening the list keeps a typed text")
