@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace viandor {
 
 LineEditInterface::LineEditInterface(QLineEdit* box)
@@ -16,6 +18,10 @@ QLineEdit* LineEditInterface::box() const { return static_cast<QLineEdit*>(widge
 void* LineEditInterface::interface_cast(QAccessible::InterfaceType type) {
     if (type == QAccessible::TextInterface)
         return static_cast<QAccessibleTextInterface*>(this);
+    // The result box is never editable; a box that is only disabled for the
+    // moment keeps the interface and refuses edits while disabled.
+    if (type == QAccessible::EditableTextInterface && !box()->isReadOnly())
+        return static_cast<QAccessibleEditableTextInterface*>(this);
     return QAccessibleWidget::interface_cast(type);
 }
 
@@ -26,8 +32,8 @@ QString LineEditInterface::text(QAccessible::Text t) const {
 }
 
 void LineEditInterface::setText(QAccessible::Text t, const QString& text) {
-    if (t == QAccessible::Value && !box()->isReadOnly())
-        box()->setText(text);
+    if (t == QAccessible::Value)
+        replaceText(0, characterCount(), text);
     else
         QAccessibleWidget::setText(t, text);
 }
@@ -134,6 +140,31 @@ QString LineEditInterface::attributes(int offset, int* startOffset, int* endOffs
     *startOffset = 0;
     *endOffset = length;
     return {};
+}
+
+// Edits reach only a box the user could type into at this moment.
+bool LineEditInterface::Writable() const { return box()->isEnabled() && !box()->isReadOnly(); }
+
+void LineEditInterface::deleteText(int startOffset, int endOffset) {
+    replaceText(startOffset, endOffset, QString());
+}
+
+void LineEditInterface::insertText(int offset, const QString& text) {
+    replaceText(offset, offset, text);
+}
+
+void LineEditInterface::replaceText(int startOffset, int endOffset, const QString& text) {
+    if (!Writable())
+        return;
+    const int length = characterCount();
+    if (endOffset == -1) // the end of the text, as in AT-SPI
+        endOffset = length;
+    startOffset = std::clamp(startOffset, 0, length);
+    endOffset = std::clamp(endOffset, startOffset, length);
+    // Typed over a selection, as the user would: one step in the box's undo
+    // history, and the box tells screen readers of the change itself.
+    box()->setSelection(startOffset, endOffset - startOffset);
+    box()->insert(text);
 }
 
 } // namespace viandor

@@ -6,7 +6,9 @@
 // value and state as Qt tells them, and its text through a text interface
 // whose attribute run spans the whole text. Qt's own gives every offset an
 // empty run, and Orca then reads a value up to the start of the last
-// character's run: one character short.
+// character's run: one character short. A box the user can type into is
+// also editable through it (voice control, switch access and automation
+// tools write a field that way), as one edit the user could undo.
 
 #include <QAccessibleWidget>
 
@@ -14,7 +16,9 @@ class QLineEdit;
 
 namespace viandor {
 
-class LineEditInterface : public QAccessibleWidget, public QAccessibleTextInterface {
+class LineEditInterface : public QAccessibleWidget,
+                          public QAccessibleTextInterface,
+                          public QAccessibleEditableTextInterface {
 public:
     explicit LineEditInterface(QLineEdit* box);
 
@@ -44,8 +48,14 @@ public:
     void scrollToSubstring(int startIndex, int endIndex) override;
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
+    // QAccessibleEditableTextInterface
+    void deleteText(int startOffset, int endOffset) override;
+    void insertText(int offset, const QString& text) override;
+    void replaceText(int startOffset, int endOffset, const QString& text) override;
+
 private:
     QLineEdit* box() const;
+    bool Writable() const;
     int Offset(int offset) const; // -2 is the caret, as in AT-SPI
 };
 

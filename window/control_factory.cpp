@@ -4,6 +4,7 @@
 
 #include "window/control_factory.h"
 
+#include "window/combo_choice.h"
 #include "window/text.h"
 
 #include <QComboBox>
@@ -61,6 +62,7 @@ QWidget* MakeCombo(const ControlRow& row, QWidget* container) {
     // since the reliability is looked up by the exact text.
     combo->setCompleter(nullptr);
     combo->setEditText(Text(row.Text));
+    FollowChoicesInList(combo);
     return combo;
 }
 

@@ -5,7 +5,9 @@
 """A flexible design made with the keyboard alone, as the Orca screen reader
 speaks it: every Tab stop by name and role, empty and filled (a filled field
 by its whole value, the reliability list by its name and chosen level), a
-refusal, and the result said once after "Calcular".
+refusal, and the result said once after "Calcular"; then the pavement
+switched to rigid with an arrow key, a rigid design typed (each concrete
+input by its own name) and its slab thickness said after "Calcular".
 
     orca_test.py [--patience SECONDS] PROGRAM
 
@@ -46,6 +48,25 @@ STOPS = [
 ]
 
 
+# The rigid design typed over the flexible one's fields: the Tab stops from
+# the pavement on, what Orca must say of each, and what is typed there.
+RIGID_STOPS = [
+    ("Option1_1", [r"^Pavimento rígido\b", r"radio button"], None),
+    ("Combo1", [r"^Confiabilidad \(R\) editable combo box"], None),
+    ("Text2", [r"^So text"], "0.29"),
+    ("Text3", [r"^PSI inicial text"], None),
+    ("Text4", [r"^PSI final text"], "2.5"),
+    ("Text5", [r"^k text"], "72"),
+    ("Text1", [r"^Módulo de elasticidad del concreto - Ec \(psi\) text"], "5000000"),
+    ("Text8", [r"^Módulo de rotura del concreto - Sc \(psi\) text"], "650"),
+    ("Text9", [r"^Coeficiente de transmisión de carga - \(J\) text"], "3.2"),
+    ("Text10", [r"^Coeficiente de drenaje - \(Cd\) text"], "1.0"),
+    ("Option2_0", [r"^Calcular D\b", r"radio button"], None),
+    ("Text7", [r"^W18 = text"], "5100000"),
+    ("Command1", [r"^Calcular push button"], None),
+]
+
+
 def filled(stop):
     """What Orca must also say of a stop once the design is typed."""
     if stop == "Combo1":
@@ -80,8 +101,9 @@ class Walk:
                 self.faults.append("%s: Orca never said /%s/; it said %r" % (what, pattern, heard))
         return heard
 
-    def tab_to(self, stop, done=False, back=False):
-        patterns = dict(STOPS)[stop] + (filled(stop) if done else [])
+    def tab_to(self, stop, done=False, back=False, patterns=None):
+        if patterns is None:
+            patterns = dict(STOPS)[stop] + (filled(stop) if done else [])
         return self.step("%s to %s" % ("Shift+Tab" if back else "Tab", stop),
                          ["shift+Tab" if back else "Tab"], patterns)
 
@@ -137,6 +159,22 @@ class Walk:
         for stop, _ in STOPS[2:8]:
             self.tab_to(stop, done=True)
         self.refuse("a refusal after a result", SO_REFUSAL)
+        self.rigid()
+
+    def rigid(self):
+        """From "Calcular": the pavement switched with Right, the rigid design
+        typed stop by stop, and its slab thickness said once."""
+        for stop in ("Command2", "Option1_0"):
+            self.tab_to(stop, done=True)
+        (first, patterns, _), rest = RIGID_STOPS[0], RIGID_STOPS[1:]
+        self.step("Right to " + first, ["Right"], patterns)
+        for stop, patterns, typed in rest:
+            self.tab_to(stop, patterns=patterns)
+            if typed is not None:
+                self.step("typing into " + stop, [], [r"^%s $" % typed[-1]], typed=typed)
+        heard = self.step("Calcular, rigid", ["space"], [r"^notification D = 10\.00\.?$"])
+        heard += self.tab_to("Command2")
+        self.once("Calcular, rigid", r"D = 10\.00", heard)
 
 
 def main():

@@ -8,6 +8,8 @@ Xvfb, a session bus with the accessibility bus, a speech server that speaks
 into a null sound device, Orca with its own settings and debug log, and the
 program itself; keys go to the program through the X server, and what Orca
 says is read from its log. Every process started here is stopped on exit.
+A ToolSession has no screen reader: the desktop's accessibility is turned
+on, as any assistive tool turns it on, and the test itself is the tool.
 """
 
 import os
@@ -19,7 +21,8 @@ import tempfile
 import time
 
 # The tools a session needs; without any of them the test cannot run.
-TOOLS = ["Xvfb", "dbus-daemon", "dbus-send", "speech-dispatcher", "orca", "xdotool", "script"]
+TOOLS = ["Xvfb", "dbus-daemon", "dbus-send", "xdotool"]
+SCREEN_READER_TOOLS = ["speech-dispatcher", "orca", "script"]
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
 # "12:00:00.000000 - SPEECH OUTPUT: 'text' voice=..." or "... 'text' {acss}"
@@ -34,8 +37,9 @@ DefaultModule dummy
 """
 
 
-def missing_tools():
-    missing = [tool for tool in TOOLS if shutil.which(tool) is None]
+def missing_tools(screen_reader=True):
+    tools = TOOLS + (SCREEN_READER_TOOLS if screen_reader else [])
+    missing = [tool for tool in tools if shutil.which(tool) is None]
     if not os.access(BUS_LAUNCHER, os.X_OK):
         missing.append(BUS_LAUNCHER)
     return missing
@@ -59,6 +63,8 @@ def wait_until(condition, timeout, what):
 
 
 class Session:
+    screen_reader = True  # Orca and its speech server
+
     def __init__(self, program, timeout=30):
         self.program = program
         self.timeout = timeout
@@ -123,9 +129,13 @@ class Session:
             "LANG": "C.UTF-8",
         }
 
+        # -noreset: an X server resets itself when its last client leaves and
+        # refuses new ones meanwhile. A client that came and went before the
+        # program (the accessibility bus's launcher sets the bus's address on
+        # the display) made the program fail now and then to connect.
         read_end, write_end = os.pipe()
         self._spawn("xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-                             "-nolisten", "tcp"], pass_fds=[write_end])
+                             "-nolisten", "tcp", "-noreset"], pass_fds=[write_end])
         os.close(write_end)
         with os.fdopen(read_end) as displayfd:
             display = displayfd.readline().strip()
@@ -146,32 +156,43 @@ class Session:
              "org.a11y.Bus.GetAddress"], env=self.env, stdout=subprocess.DEVNULL,
             stderr=subprocess.DEVNULL).returncode == 0, self.timeout, "the accessibility bus")
 
-        config = os.path.join(self.work, "speech")
-        with open(os.path.join(config, "speechd.conf"), "w") as f:
-            f.write(SPEECH_CONFIG)
-        socket = os.path.join(runtime, "speechd.sock")
-        self.env["SPEECHD_ADDRESS"] = "unix_socket:" + socket
-        speech = self._spawn("speech", ["speech-dispatcher", "--run-single", "--timeout", "0",
-                                        "--config-dir", config, "--socket-path", socket,
-                                        "--log-dir", config])
-        wait_until(lambda: self._alive("speech", speech) and os.path.exists(socket),
-                   self.timeout, "the speech server")
+        if not self.screen_reader:
+            self._enable_accessibility()
+        else:
+            config = os.path.join(self.work, "speech")
+            with open(os.path.join(config, "speechd.conf"), "w") as f:
+                f.write(SPEECH_CONFIG)
+            socket = os.path.join(runtime, "speechd.sock")
+            self.env["SPEECHD_ADDRESS"] = "unix_socket:" + socket
+            speech = self._spawn("speech", ["speech-dispatcher", "--run-single", "--timeout", "0",
+                                            "--config-dir", config, "--socket-path", socket,
+                                            "--log-dir", config])
+            wait_until(lambda: self._alive("speech", speech) and os.path.exists(socket),
+                       self.timeout, "the speech server")
 
-        # Orca writes its debug log through Python's file buffering, which is
-        # line by line only on a terminal: script gives it one, and copies
-        # every line into the log at once.
-        orca = ("exec orca --disable braille --user-prefs %s --debug-file /dev/stdout"
-                % os.path.join(self.work, "prefs"))
-        self._spawn("orca", ["script", "--quiet", "--flush", "--return", "--command", orca,
-                             self.log], stdin=subprocess.DEVNULL)
-        wait_until(lambda: self._alive("orca", self.processes[-1][1])
-                   and "ORCA: Starting ATSPI registry." in self._read(), self.timeout,
-                   "Orca to start")
+            # Orca writes its debug log through Python's file buffering, which is
+            # line by line only on a terminal: script gives it one, and copies
+            # every line into the log at once.
+            orca = ("exec orca --disable braille --user-prefs %s --debug-file /dev/stdout"
+                    % os.path.join(self.work, "prefs"))
+            self._spawn("orca", ["script", "--quiet", "--flush", "--return", "--command", orca,
+                                 self.log], stdin=subprocess.DEVNULL)
+            wait_until(lambda: self._alive("orca", self.processes[-1][1])
+                       and "ORCA: Starting ATSPI registry." in self._read(), self.timeout,
+                       "Orca to start")
 
         # Qt turns its accessibility on by itself, seeing a screen reader.
         self._spawn("program", [self.program])
         self.window = wait_until(self._find_window, self.timeout, "the program's window")
         self.focus_window()
+
+    def _enable_accessibility(self):
+        """What a desktop does when an assistive tool is turned on: the
+        programs started after it offer their accessibility tree."""
+        subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                        "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
+                        "string:org.a11y.Status", "string:IsEnabled", "variant:boolean:true"],
+                       env=self.env, stdout=subprocess.DEVNULL, check=True, timeout=self.timeout)
 
     def focus_window(self):
         """Gives the program's window the keyboard, as a window manager would
@@ -246,6 +267,10 @@ class Session:
             return said if any(regex.search(u) for u in said) else None
 
         return wait_until(heard, timeout or self.timeout, "Orca to say /%s/" % pattern)
+
+
+class ToolSession(Session):
+    screen_reader = False
 
 
 def stop(process):
