@@ -47,6 +47,7 @@ export function makeCombo(row) {
   const open = () => {
     list.hidden = false;
     input.setAttribute("aria-expanded", "true");
+    list.scrollIntoView({ block: "nearest" }); // the whole list on the screen where it can be
     markActive(entries.indexOf(input.value));
   };
   const close = () => {
