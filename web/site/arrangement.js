@@ -51,7 +51,11 @@ export function arrange(form) {
     root.dispatchEvent(new Event("arranged"));
   };
   window.addEventListener("resize", choose);
-  // Text drawn in a font that was still loading may measure otherwise.
+  // The captions that take the width of their text grow with the user's
+  // font size or text spacing, set at any time; a font still loading at
+  // the start may measure otherwise. Either may change the choice.
+  const grown = new ResizeObserver(choose);
+  for (const caption of form.querySelectorAll(".frame > .legend, .option > span")) grown.observe(caption);
   document.fonts.ready.then(choose);
   choose();
 }
