@@ -12,8 +12,8 @@ SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
                       ".cache", "node-tools", "node_modules", "axe-core", "axe.min.js")
 
 _RUN = """
-const [context, rules, done] = arguments;
-axe.run(context || document, { rules, resultTypes: ["violations"] }).then(
+const [context, options, done] = arguments;
+axe.run(context || document, { ...options, resultTypes: ["violations"] }).then(
   (result) => done(result.violations.map((v) => ({
     id: v.id, impact: v.impact, help: v.help,
     nodes: v.nodes.map((n) => ({ target: n.target.join(" "), summary: n.failureSummary })),
@@ -27,20 +27,31 @@ def missing():
     return None if os.path.isfile(SOURCE) else f"{os.path.normpath(SOURCE)} is missing (run scripts/install-deps)"
 
 
-def violations(driver, context=None, disabled=None):
-    """Every rule axe-core finds broken in the document (or in the element
-    `context`, a CSS selector or a WebElement), as a list of
+def violations(driver, context=None, disabled=None, exempt=None):
+    """Every rule axe-core finds broken in the document (or in `context`: a
+    CSS selector, a WebElement, or axe's {include, exclude}), as a list of
     {id, impact, help, nodes: [{target, summary}]}; empty when it finds none.
-    `disabled` maps a rule's id to the reason it cannot pass there: those
-    rules are not run."""
+    Where a rule cannot pass, say why: `disabled` maps a rule's id to the
+    reason it is not run at all; `exempt` maps a rule's id to {selector:
+    reason}, the elements it is not run on (every other rule still is)."""
     if not driver.execute_script("return typeof window.axe === 'object'"):
         with open(SOURCE, encoding="utf-8") as f:
             # A script of the test's own, not the page's: the page's
             # Content-Security-Policy does not stop it.
             driver.execute_script(f.read() + "\n;window.axe = axe;")
-    rules = {rule: {"enabled": False} for rule in (disabled or {})}
     driver.set_script_timeout(60)
-    found = driver.execute_async_script(_RUN, context, rules)
-    if isinstance(found, dict):
-        raise RuntimeError(f"axe-core failed: {found['error']}")
+
+    def run(where, options):
+        found = driver.execute_async_script(_RUN, where, options)
+        if isinstance(found, dict):
+            raise RuntimeError(f"axe-core failed: {found['error']}")
+        return found
+
+    exempt = exempt or {}
+    off = {rule: {"enabled": False} for rule in [*(disabled or {}), *exempt]}
+    found = run(context, {"rules": off})
+    for rule, places in exempt.items():
+        where = {"include": [[context]] if isinstance(context, str) else [[":root"]],
+                 "exclude": [[selector] for selector in places]}
+        found += run(where, {"runOnly": {"type": "rule", "values": [rule]}})
     return found

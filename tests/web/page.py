@@ -96,9 +96,9 @@ class Page:
         """"desktop" or "column"."""
         return self.js("return document.documentElement.dataset.arrangement")
 
-    def axe_violations(self, context=None, disabled=None):
+    def axe_violations(self, context=None, disabled=None, exempt=None):
         """What axe-core finds wrong in the page (see tests/browser/axe.py)."""
-        return axe.violations(self.driver, context, disabled)
+        return axe.violations(self.driver, context, disabled, exempt)
 
     def wait_for(self, condition, what, timeout=20):
         end = time.monotonic() + timeout
