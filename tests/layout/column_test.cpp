@@ -41,7 +41,8 @@ TEST(ColumnOrder, EachFrameIsFollowedByItsOwnControlsAndNoOthers) {
         const ControlRow& row = Row(cell.Name);
         // Out of the open frame only back into the form: the frame is done with.
         if (row.Container != open) {
-            EXPECT_EQ(row.Container, FormName) << cell.Name << " away from its frame " << row.Container;
+            EXPECT_EQ(row.Container, FormName)
+                << cell.Name << " away from its frame " << row.Container;
             open = FormName;
         }
         if (row.Kind == ControlKind::Frame)
@@ -54,9 +55,10 @@ TEST(ColumnOrder, TheControlsThatTakeTheFocusComeInTabOrder) {
     int visited = 0;
     for (const ColumnCell& cell : ColumnOrder) {
         const ControlRow& row = Row(cell.Name);
-        const bool takesFocus = row.Kind == ControlKind::Option || row.Kind == ControlKind::Combo ||
-                                row.Kind == ControlKind::Button ||
-                                (row.Kind == ControlKind::TextBox && row.Look != ControlLook::Result);
+        const bool takesFocus =
+            row.Kind == ControlKind::Option || row.Kind == ControlKind::Combo ||
+            row.Kind == ControlKind::Button ||
+            (row.Kind == ControlKind::TextBox && row.Look != ControlLook::Result);
         if (!takesFocus)
             continue;
         EXPECT_GT(row.TabIndex, last) << cell.Name;
