@@ -90,7 +90,9 @@ class Page:
             if ENGINE == "chromium":
                 browser.end_emulation(self.driver)
             self.driver.set_window_size(width, height)
-        self.wait_for(lambda: self.js("return document.documentElement.clientWidth") <= width, "the resize")
+        # A window is not made narrower than its browser allows.
+        narrowest = width if self.frame else max(width, browser.NARROWEST[ENGINE])
+        self.wait_for(lambda: self.js("return document.documentElement.clientWidth") <= narrowest, "the resize")
 
     def arrangement(self):
         """"desktop" or "column"."""
@@ -135,7 +137,9 @@ class Page:
         field.send_keys(text)
 
     def press(self, *keys):
-        self.driver.switch_to.active_element.send_keys(*keys)
+        # WebKitGTK's WebDriver hands out a stale active element inside a frame.
+        focused = self.js("return document.activeElement") if self.frame else self.driver.switch_to.active_element
+        focused.send_keys(*keys)
 
     def choose_reliability(self, label):
         """Opens the list with its arrow and clicks the entry with that exact text."""
