@@ -146,6 +146,9 @@ class Page:
         self.box("Combo1").find_element(By.CLASS_NAME, "arrow").click()
         for item in self.box("Combo1").find_elements(By.CSS_SELECTOR, "[role=option]"):
             if self.js("return arguments[0].textContent", item) == label:
+                # As a finger scrolls the list to the entry first: WebKitGTK's
+                # WebDriver does not scroll inside the list by itself.
+                self.js("arguments[0].scrollIntoView({ block: 'nearest' })", item)
                 item.click()
                 return
         raise AssertionError(f"no entry {label!r} in the reliability list")
