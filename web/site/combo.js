@@ -74,9 +74,10 @@ export function makeCombo(row) {
     choose([...list.children].indexOf(item));
     close();
   });
-  // Closed when the focus leaves the field, but not when the whole window
-  // loses it for a moment (as it may while being resized or turned).
-  input.addEventListener("blur", () => { if (document.hasFocus()) close(); });
+  // Closed when the focus leaves the field for another place of the page,
+  // but not when the whole window loses it for a moment (as it may while
+  // being resized or turned).
+  input.addEventListener("blur", (event) => { if (event.relatedTarget || document.hasFocus()) close(); });
   // The arrow keys step one entry. In the open list they move only the
   // highlight, which Enter takes and Escape leaves; with the list closed
   // they change the text (so do the page keys), and from no entry only a
