@@ -149,6 +149,12 @@ class Phone(ColumnChecks):
         for _ in range(17):
             self.form.press(Keys.ARROW_UP)
         self.assertEqual(self.form.shown("Combo1"), self.form.js("return arguments[0].textContent", entries[0]))
+        # Tab leaves the open list for the next field, and the list closes.
+        self.form.press(Keys.ALT, Keys.ARROW_DOWN)
+        self.assertEqual(self.form.focus_element("Combo1").get_attribute("aria-expanded"), "true")
+        self.form.press(Keys.TAB)
+        self.assertEqual(self.form.focused(), "Text2")
+        self.assertEqual(self.form.focus_element("Combo1").get_attribute("aria-expanded"), "false")
 
     def test_the_warning_box_fits_the_screen_with_legible_text_and_a_finger_wide_button(self):
         self.form.click("Command1")

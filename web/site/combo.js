@@ -26,6 +26,9 @@ export function makeCombo(row) {
   const list = document.createElement("ul");
   list.id = `${row.name}-list-${++lists}`;
   list.setAttribute("role", "listbox");
+  // Its entries are reached from the field; a list that scrolls must not
+  // become a Tab stop of its own (as Chromium makes a scrolling box).
+  list.tabIndex = -1;
   list.hidden = true;
   input.setAttribute("aria-controls", list.id);
   box.append(input, arrow, list);
