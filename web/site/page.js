@@ -140,8 +140,9 @@ document.documentElement.style.setProperty("--form-point-size", `${layout.pointS
 form.setAttribute("aria-label", layout.caption);
 document.getElementById("loading").remove();
 document.getElementById("window").hidden = false;
-arrange(form);
 startUp();
+// Measured with the start-up captions in place.
+arrange(form);
 document.documentElement.dataset.ready = "true";
 performance.mark("viandor-ready");
 
