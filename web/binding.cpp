@@ -12,6 +12,7 @@
 #include "engine/modes.h"
 #include "layout/announcement.h"
 #include "layout/captions.h"
+#include "layout/column.h"
 #include "layout/control_table.h"
 #include "layout/design_record.h"
 
@@ -73,7 +74,8 @@ const char* LookName(ControlLook look) {
 
 std::string Str(std::string_view text) { return std::string(text); }
 
-// The fixed layout, in twips as the table has it, and the form around it.
+// The fixed layout, in twips as the table has it, the form around it, and
+// the order of the column arrangement.
 val Layout() {
     val controls = val::array();
     for (const ControlRow& row : ControlTable) {
@@ -93,6 +95,15 @@ val Layout() {
         c.set("look", LookName(row.Look));
         controls.call<void>("push", c);
     }
+    // The column arrangement: the controls in the order they follow one
+    // another, each either starting a line or beside the one before.
+    val column = val::array();
+    for (const ColumnCell& cell : ColumnOrder) {
+        val c = val::object();
+        c.set("name", Str(cell.Name));
+        c.set("beside", cell.Place == ColumnPlace::Beside);
+        column.call<void>("push", c);
+    }
     val form = val::object();
     form.set("name", Str(FormName));
     form.set("caption", Str(FormCaption));
@@ -101,6 +112,7 @@ val Layout() {
     form.set("twipsPerPixel", TwipsPerPixel);
     form.set("pointSize", DefaultPointSize);
     form.set("controls", controls);
+    form.set("column", column);
     return form;
 }
 

@@ -40,11 +40,31 @@ def start(engine="chromium", **settings):
     return {"chromium": chromium, "webkitgtk": webkitgtk}[engine](**settings)
 
 
+# The narrowest window each browser opens: below it a phone's screen is
+# emulated (Chromium) or the page is shown in a frame of that size (WebKitGTK).
+NARROWEST = {"chromium": 500, "webkitgtk": 450}
+
+
+def emulate_screen(driver, width, height, scale=2, mobile=True):
+    """Chromium shows pages as on a screen `width` x `height` CSS pixels of
+    `scale` device pixels each: a phone's (touch, its viewport rules) where
+    `mobile`, else a desktop's zoomed to `scale`."""
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": width, "height": height, "deviceScaleFactor": scale, "mobile": mobile})
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": mobile, "maxTouchPoints": 5})
+
+
+def end_emulation(driver):
+    driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+
+
 @contextlib.contextmanager
-def chromium(lang=None, width=1200, height=900, performance_log=False):
+def chromium(lang=None, width=1200, height=900, performance_log=False, minimum_font_size=None):
     """Headless Chromium in a profile of its own, quit on leaving. The
     background-networking switches keep it from calling home: this machine
-    has no network beyond loopback, and the tests watch every request."""
+    has no network beyond loopback, and the tests watch every request.
+    minimum_font_size: the user's setting of that name, in CSS pixels."""
     from selenium import webdriver
     from selenium.webdriver.chrome.service import Service
 
@@ -59,9 +79,14 @@ def chromium(lang=None, width=1200, height=900, performance_log=False):
         f"--window-size={width},{height}",
     ):
         options.add_argument(switch)
+    prefs = {}
     if lang:
         options.add_argument(f"--lang={lang}")
-        options.add_experimental_option("prefs", {"intl.accept_languages": lang})
+        prefs["intl.accept_languages"] = lang
+    if minimum_font_size:
+        prefs["webkit.webprefs.minimum_font_size"] = minimum_font_size
+    if prefs:
+        options.add_experimental_option("prefs", prefs)
     if performance_log:
         options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
     try:
@@ -70,11 +95,8 @@ def chromium(lang=None, width=1200, height=900, performance_log=False):
         shutil.rmtree(profile, ignore_errors=True)
         raise
     try:
-        if width < 500:
-            # A window is never narrower than 500 pixels: a phone's screen is
-            # emulated instead, with its viewport rules.
-            driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                                   {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": True})
+        if width < NARROWEST["chromium"]:
+            emulate_screen(driver, width, height)
         yield driver
     finally:
         driver.quit()
@@ -82,15 +104,18 @@ def chromium(lang=None, width=1200, height=900, performance_log=False):
 
 
 @contextlib.contextmanager
-def webkitgtk(lang=None, width=1200, height=900, performance_log=False):
+def webkitgtk(lang=None, width=1200, height=900, performance_log=False, minimum_font_size=None):
     """WebKitGTK's MiniBrowser in automation mode (a private session of its
     own), quit on leaving. Its language is the process's, as for any GTK
     program: given through the environment the driver starts with. It keeps
-    no performance log: performance_log is ignored."""
+    no performance log, and MiniBrowser has no minimum font size to set:
+    performance_log is ignored, a minimum_font_size refused."""
     from selenium import webdriver
     from selenium.webdriver.webkitgtk.options import Options
 
     del performance_log
+    if minimum_font_size:
+        raise ValueError("WebKitGTK's MiniBrowser takes no minimum font size")
     options = Options()
     options.binary_location = MINIBROWSER
     options.add_argument("--automation")

@@ -28,6 +28,17 @@ class WarningBox(page.PageTest):
         self.assertEqual(dialog, ["alertdialog", "Viandor Error", NO_RELIABILITY, True])
         self.assertEqual(self.form.js("return document.activeElement.id"), "warning-ok")
 
+    def test_it_sits_over_the_middle_of_the_window_with_the_windows_button_look(self):
+        self.refuse()
+        boxes = self.form.js("return ['window', 'warning-box'].map((id) => document.getElementById(id).getBoundingClientRect().toJSON())")
+        window, box = boxes
+        for start, size in (("left", "width"), ("top", "height")):
+            self.assertAlmostEqual(box[start] + box[size] / 2, window[start] + window[size] / 2, delta=1)
+            self.assertGreaterEqual(box[start], window[start])
+            self.assertLessEqual(box[start] + box[size], window[start] + window[size])
+        look = "const s = getComputedStyle(arguments[0]); return [s.borderTopColor, s.borderBottomColor, s.backgroundColor, s.boxShadow]"
+        self.assertEqual(self.form.js(look, self.form.box("warning-ok")), self.form.js(look, self.form.box("Command1")))
+
     def test_enter_escape_and_the_button_close_it_and_the_focus_returns(self):
         for close in ("Enter", "Escape", "click"):
             with self.subTest(close):

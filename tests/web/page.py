@@ -16,6 +16,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "browser"))
+import axe  # noqa: E402
 import browser  # noqa: E402
 
 try:
@@ -73,16 +74,54 @@ class Server:
 
 
 class Page:
-    """Form1 in the browser."""
+    """Form1 in the browser. With a `frame` (width, height), for a viewport
+    narrower than the browser's window can be, the page is opened in a frame
+    of that size in CSS pixels, and driven there."""
 
-    def __init__(self, driver):
+    def __init__(self, driver, frame=None):
         self.driver = driver
+        self.frame = frame
 
     def open(self, url=None):
-        self.driver.get(url or site_url())
+        if self.frame:
+            self.driver.switch_to.default_content()
+            self.driver.get("about:blank")
+            self.driver.switch_to.frame(self.js(
+                "const [url, width, height] = arguments, f = document.createElement('iframe');"
+                "f.src = url; f.style.cssText = `border: 0; width: ${width}px; height: ${height}px`;"
+                "document.body.style.margin = '0'; document.body.append(f); return f;",
+                url or site_url(), *self.frame))
+        else:
+            self.driver.get(url or site_url())
         self.wait_for(lambda: self.js("return document.documentElement.dataset.ready === 'true'"),
                       "the page to start")
         return self
+
+    def resize(self, width, height):
+        """Makes the viewport `width` x `height` CSS pixels, as a user resizing
+        the window or turning the phone does; the page stays as it is."""
+        if self.frame:
+            self.driver.switch_to.parent_frame()
+            self.js("const f = document.querySelector('iframe');"
+                    "f.style.width = `${arguments[0]}px`; f.style.height = `${arguments[1]}px`;", width, height)
+            self.driver.switch_to.frame(self.driver.find_element(By.TAG_NAME, "iframe"))
+        elif ENGINE == "chromium" and width < browser.NARROWEST["chromium"]:
+            browser.emulate_screen(self.driver, width, height)
+        else:
+            if ENGINE == "chromium":
+                browser.end_emulation(self.driver)
+            self.driver.set_window_size(width, height)
+        # A window is not made narrower than its browser allows.
+        narrowest = width if self.frame else max(width, browser.NARROWEST[ENGINE])
+        self.wait_for(lambda: self.js("return document.documentElement.clientWidth") <= narrowest, "the resize")
+
+    def arrangement(self):
+        """"desktop" or "column"."""
+        return self.js("return document.documentElement.dataset.arrangement")
+
+    def axe_violations(self, context=None, disabled=None, exempt=None):
+        """What axe-core finds wrong in the page (see tests/browser/axe.py)."""
+        return axe.violations(self.driver, context, disabled, exempt)
 
     def wait_for(self, condition, what, timeout=20):
         end = time.monotonic() + timeout
@@ -119,13 +158,18 @@ class Page:
         field.send_keys(text)
 
     def press(self, *keys):
-        self.driver.switch_to.active_element.send_keys(*keys)
+        # WebKitGTK's WebDriver hands out a stale active element inside a frame.
+        focused = self.js("return document.activeElement") if self.frame else self.driver.switch_to.active_element
+        focused.send_keys(*keys)
 
     def choose_reliability(self, label):
         """Opens the list with its arrow and clicks the entry with that exact text."""
         self.box("Combo1").find_element(By.CLASS_NAME, "arrow").click()
         for item in self.box("Combo1").find_elements(By.CSS_SELECTOR, "[role=option]"):
             if self.js("return arguments[0].textContent", item) == label:
+                # As a finger scrolls the list to the entry first: WebKitGTK's
+                # WebDriver does not scroll inside the list by itself.
+                self.js("arguments[0].scrollIntoView({ block: 'nearest' })", item)
                 item.click()
                 return
         raise AssertionError(f"no entry {label!r} in the reliability list")
@@ -154,10 +198,22 @@ class Page:
 
 
 @contextlib.contextmanager
-def opened(lang=None, width=1200, height=900, performance_log=False, url=None):
-    with browser.start(ENGINE, lang=lang, width=width, height=height,
-                       performance_log=performance_log) as driver:
-        yield Page(driver).open(url)
+def opened(lang=None, width=1200, height=900, performance_log=False, url=None, zoom=1, minimum_font_size=None):
+    """The page in a fresh browser whose viewport is `width` x `height` CSS
+    pixels: a phone's below the narrowest window the browser opens. `zoom`
+    is the browser's zoom, as the viewport it leaves: a window of `width`
+    pixels zoomed to 200 % shows the page `width / 2` CSS pixels wide, each
+    of two device pixels (in Chromium; WebKitGTK shows it in a frame of that
+    size, its pixels unchanged)."""
+    css = (round(width / zoom), round(height / zoom))
+    narrow = css[0] < browser.NARROWEST[ENGINE]
+    frame = css if ENGINE == "webkitgtk" and (narrow or zoom != 1) else None
+    window = (1200, 900) if frame else (width, height)
+    with browser.start(ENGINE, lang=lang, width=window[0], height=window[1], performance_log=performance_log,
+                       **({"minimum_font_size": minimum_font_size} if minimum_font_size else {})) as driver:
+        if ENGINE == "chromium" and zoom != 1:
+            browser.emulate_screen(driver, *css, scale=zoom, mobile=False)
+        yield Page(driver, frame).open(url)
 
 
 # A worked example put straight into the controls' elements and calculated

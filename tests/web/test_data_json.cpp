@@ -4,7 +4,7 @@
 
 // What the browser tests hold the page to, as JSON, from the sources the
 // desktop window and its tests use:
-//   layout   the layout table (twips) and the form;
+//   layout   the layout table (twips), the form and the column's order;
 //   longest  the longest flexible and rigid designs the accepted ranges
 //            allow (tests/worked_examples.h), shaped as the manual's;
 //   manual   the manual's worked examples, read by the same code that holds
@@ -13,6 +13,7 @@
 //            the manual promises.
 
 #include "layout/captions.h"
+#include "layout/column.h"
 #include "manual_examples.h"
 #include "tests/worked_examples.h"
 
@@ -56,6 +57,12 @@ std::string Layout() {
                 ", \"tabIndex\": " + std::to_string(row.TabIndex) +
                 ", \"pointSize\": " + std::to_string(row.PointSize) +
                 ", \"bold\": " + (row.Bold ? "true" : "false") + "}";
+    }
+    json += "\n], \"column\": [";
+    for (const ColumnCell& cell : ColumnOrder) {
+        json += cell.Name == ColumnOrder.front().Name ? "\n" : ",\n";
+        json += "{\"name\": " + Quoted(std::string(cell.Name)) +
+                ", \"beside\": " + (cell.Place == ColumnPlace::Beside ? "true" : "false") + "}";
     }
     return json + "\n]}\n";
 }

@@ -2,9 +2,9 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""The page is the desktop window: every control at its table place with its
-font, the four modes' captions and enabled inputs, the Tab order, the result
-box, "Salir", and the whole window scaled down on a narrow screen."""
+"""The page is the desktop window where it fits: every control at its table
+place with its font, the four modes' captions and enabled inputs, the Tab
+order, the result box and "Salir". (Where it does not fit: column_test.)"""
 
 
 import page
@@ -158,24 +158,6 @@ class Window(page.PageTest):
         after_salir = state(self.form)
         fresh.open()
         self.assertEqual(after_salir, state(fresh))
-
-    def test_a_narrow_screen_scales_the_whole_window_without_reflowing_it(self):
-        with page.opened(width=360, height=740) as phone:
-            scale = phone.js("return document.getElementById('Form1').getBoundingClientRect().width") / (
-                self.layout["width"] / self.layout["twipsPerPixel"])
-            self.assertLess(scale, 1)
-            width = phone.js("return document.documentElement.scrollWidth")
-            self.assertLessEqual(width, phone.js("return document.documentElement.clientWidth"))
-            # Every level can be tapped in the scaled window, the last too.
-            phone.choose_reliability("99.99 %  Zr=-3.750")
-            self.assertEqual(phone.shown("Combo1"), "99.99 %  Zr=-3.750")
-            for name in ["Command2", "Text6", "Label12"]:
-                desktop = self.form.js("const r = arguments[0].getBoundingClientRect(), f = document.getElementById('Form1').getBoundingClientRect();"
-                                       "return [r.left - f.left, r.top - f.top]", self.form.box(name))
-                small = phone.js("const r = arguments[0].getBoundingClientRect(), f = document.getElementById('Form1').getBoundingClientRect();"
-                                 "return [r.left - f.left, r.top - f.top]", phone.box(name))
-                for big, little in zip(desktop, small):
-                    self.assertAlmostEqual(little, big * scale, delta=0.5)
 
 
 if __name__ == "__main__":

@@ -26,6 +26,9 @@ export function makeCombo(row) {
   const list = document.createElement("ul");
   list.id = `${row.name}-list-${++lists}`;
   list.setAttribute("role", "listbox");
+  // Its entries are reached from the field; a list that scrolls must not
+  // become a Tab stop of its own (as Chromium makes a scrolling box).
+  list.tabIndex = -1;
   list.hidden = true;
   input.setAttribute("aria-controls", list.id);
   box.append(input, arrow, list);
@@ -47,6 +50,7 @@ export function makeCombo(row) {
   const open = () => {
     list.hidden = false;
     input.setAttribute("aria-expanded", "true");
+    list.scrollIntoView({ block: "nearest" }); // the whole list on the screen where it can be
     markActive(entries.indexOf(input.value));
   };
   const close = () => {
@@ -73,7 +77,10 @@ export function makeCombo(row) {
     choose([...list.children].indexOf(item));
     close();
   });
-  input.addEventListener("blur", close);
+  // Closed when the focus leaves the field for another place of the page,
+  // but not when the whole window loses it for a moment (as it may while
+  // being resized or turned).
+  input.addEventListener("blur", (event) => { if (event.relatedTarget || document.hasFocus()) close(); });
   // The arrow keys step one entry. In the open list they move only the
   // highlight, which Enter takes and Escape leaves; with the list closed
   // they change the text (so do the page keys), and from no entry only a

@@ -14,11 +14,13 @@ function place(element, row, layout) {
   element.id = row.name;
   element.classList.add("control", `align-${row.align}`, `look-${row.look}`);
   if (row.bold) element.classList.add("bold");
-  element.style.left = px(row.left, layout);
-  element.style.top = px(row.top, layout);
-  element.style.width = px(row.width, layout);
-  element.style.height = px(row.height, layout);
-  element.style.fontSize = `${row.pointSize}pt`;
+  // As custom properties, which the desktop arrangement takes and the
+  // column leaves.
+  element.style.setProperty("--left", px(row.left, layout));
+  element.style.setProperty("--top", px(row.top, layout));
+  element.style.setProperty("--width", px(row.width, layout));
+  element.style.setProperty("--height", px(row.height, layout));
+  element.style.setProperty("--font-size", `${row.pointSize}pt`);
 }
 
 function makeFrame(row) {
@@ -80,21 +82,34 @@ const makers = {
   combo: makeCombo,
 };
 
-// Builds every control into `form` in table order (a later control is drawn
-// over an earlier one) and returns them by name: { row, element, caption,
-// focus } where caption shows the text and focus is what takes the focus.
+// Builds every control into `form` and returns them by name: { row,
+// element, caption, focus } where caption shows the text and focus is what
+// takes the focus. They go into the page in the column's order, a line of
+// the column a box (which the desktop arrangement does not draw): so the
+// order of the page is the order the eye and the Tab key follow in either
+// arrangement. The column's order keeps every later overlapping sibling of
+// the table after the one it covers.
 export function buildControls(form, layout) {
-  form.style.width = px(layout.width, layout);
-  form.style.height = px(layout.height, layout);
+  form.style.setProperty("--width", px(layout.width, layout));
+  form.style.setProperty("--height", px(layout.height, layout));
   const controls = new Map();
   for (const row of layout.controls) {
     const control = { row, ...makers[row.kind](row) };
     place(control.element, row, layout);
     if (control.caption) control.caption.textContent = row.text;
-    if (control.focus) control.focus.tabIndex = row.tabIndex;
-    const container = row.container === layout.name ? form : controls.get(row.container).element;
-    container.append(control.element);
+    // The page's order is the Tab order: no control needs a tabindex of its own.
+    if (control.focus) control.focus.tabIndex = 0;
     controls.set(row.name, control);
+  }
+  let line = null;
+  for (const cell of layout.column) {
+    const { row, element } = controls.get(cell.name);
+    if (!cell.beside) {
+      line = document.createElement("div");
+      line.className = "line";
+      (row.container === layout.name ? form : controls.get(row.container).element).append(line);
+    }
+    line.append(element);
   }
   return controls;
 }

@@ -9,7 +9,7 @@
 
 import createEngine from "./viandor-engine.js";
 import { buildControls } from "./controls.js";
-import { fitToWidth } from "./layout-scale.js";
+import { arrange } from "./arrangement.js";
 import { showWarningBox } from "./warning-box.js";
 import { DesignRecord } from "./design-record.js";
 
@@ -70,9 +70,9 @@ function redraw() {
   control("Combo1").setList(view.list);
   for (const [name, text] of Object.entries(view.captions)) setCaption(name, text);
   for (const [name, field] of Object.entries(view.fields)) {
-    const { row, focus } = control(name);
+    const { focus } = control(name);
     focus.disabled = !field.enabled;
-    focus.tabIndex = field.tabStop ? row.tabIndex : -1;
+    focus.tabIndex = field.tabStop ? 0 : -1;
     focus.classList.toggle("button-face", field.buttonFace);
   }
   for (const name of ["Option1", "Option2"]) group(name).forEach((option, i) => { option.checked = view[name][i]; });
@@ -159,8 +159,9 @@ document.documentElement.style.setProperty("--form-point-size", `${layout.pointS
 form.setAttribute("aria-label", layout.caption);
 document.getElementById("loading").remove();
 document.getElementById("window").hidden = false;
-fitToWidth(document.getElementById("desktop"));
 startUp();
+// Measured with the start-up captions in place.
+arrange(form);
 document.documentElement.dataset.ready = "true";
 performance.mark("viandor-ready");
 
