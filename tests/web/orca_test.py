@@ -1,0 +1,152 @@
+# SPDX-FileCopyrightText: 2026 The Viandor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""The web edition as the Orca screen reader speaks it in Chromium, keys
+only, on the desktop Orca test's private session (tests/window/orca): the
+page opening on "Pavimento flexible", every Tab stop of both pavements, the
+pavement switched with the arrows, each frame of the rigid mode with its own
+caption, a refusal said once as an alert and its closing, the reliability
+list stepped to 95 % with each level said, and the same result said twice.
+
+    orca_test.py [--url URL] [--patience SECONDS]
+
+The site is the one the browser tests' fixture serves (VIANDOR_WEB_STATE),
+or URL. Prints what Orca said; exits 77 (skipped) where Orca, a tool it
+needs or Chromium is missing.
+"""
+
+import argparse
+import os
+import re
+import shutil
+import sys
+
+here = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(here, "..", "window", "orca"))
+import orca_test  # noqa: E402
+import page  # noqa: E402
+
+CHROMIUM = "/usr/bin/chromium"
+DEADLINE = 150  # seconds for the whole test, under CTest's timeout
+
+# The Tab stops of each pavement from "Pavimento flexible" on, and what Orca
+# must say of each: its name and role, and for an input in a frame of its own
+# the frame's caption alone.
+FLEXIBLE = [
+    ("Combo1", [r"^Confiabilidad \(R\) editable combo box"]),
+    ("Text2", [r"^So entry"]),
+    ("Text3", [r"^PSI inicial entry"]),
+    ("Text4", [r"^PSI final entry"]),
+    ("Text5", [r"^Módulo resiliente de la subrasante panel", r"^Mr entry"]),
+    ("Option2_0", [r"^Calcular SN\b", r"radio button"]),
+    ("Text7", [r"^W18 = entry"]),
+    ("Command1", [r"^Calcular push button"]),
+    ("Command2", [r"^Salir push button"]),
+]
+RIGID = FLEXIBLE[:4] + [
+    ("Text5", [r"^Módulo de reacción de la subrasante panel", r"^k entry"]),
+    ("Text1", [r"^Módulo de elasticidad del concreto - Ec \(psi\) entry"]),
+    ("Text8", [r"^Módulo de rotura del concreto - Sc \(psi\) entry"]),
+    ("Text9", [r"^Coeficiente de transmisión de carga - \(J\) entry"]),
+    ("Text10", [r"^Coeficiente de drenaje - \(Cd\) entry"]),
+    ("Option2_0", [r"^Calcular D\b", r"radio button"]),
+] + FLEXIBLE[6:]
+# The caption a frame had in the other pavement, never said in this one.
+STALE = {"Text5": {"flexible": r"Módulo de reacción", "rigid": r"Módulo resiliente"}}
+
+RESULT = r"^SN = 4[.,]98\.?$"
+LEVEL = re.compile(r"^(\d+(?:[.,]\d+)?) %  Zr=")
+
+
+def chromium(url):
+    """Chromium in app mode (the page alone in its window, titled by the
+    page), with its accessibility on from the start and its interface in
+    Spanish: on Linux Chromium takes its language from the environment, not
+    from --lang alone."""
+    return ["env", "LANG=es_CO.UTF-8", "LANGUAGE=es_CO", CHROMIUM, "--app=" + url,
+            "--lang=es-CO", "--force-renderer-accessibility",
+            # The same quiet profile as the browser tests': no network
+            # beyond loopback, no first-run or translation offer, and
+            # --test-type keeps the bar about --no-sandbox away.
+            "--no-sandbox", "--test-type", "--no-first-run", "--disable-background-networking",
+            "--disable-component-update", "--disable-sync", "--disable-gpu", "--disable-quic",
+            "--disable-dev-shm-usage", "--password-store=basic", "--disable-features=Translate",
+            "--window-position=0,0", "--window-size=600,640"]
+
+
+class WebWalk(orca_test.Walk):
+
+    def tab_through(self, stops, pavement):
+        for stop, patterns in stops:
+            heard = self.step("%s: Tab to %s" % (pavement, stop), ["Tab"], patterns)
+            stale = STALE.get(stop, {}).get(pavement)
+            if stale:
+                self.never("%s: Tab to %s" % (pavement, stop), stale, heard)
+
+    def back_to(self, what, presses, patterns):
+        """Shift+Tab `presses` times; waits for what Orca says of the last stop."""
+        since = len(self.session.speech())
+        self.session.keys(*["shift+Tab"] * presses)
+        return self.step(what, [], patterns, since=since)
+
+    def refusal(self):
+        """"Calcular" (with the focus) pressed to a refusal: the box said
+        once, as an alert, then closed with Enter and "Calcular" said."""
+        heard = self.step("a refusal", ["space"],
+                          [r"Viandor Error", "^" + re.escape(orca_test.REFUSAL), r"^Aceptar push button"])
+        self.once("a refusal", r"^alert\b", heard)
+        self.once("a refusal", "^" + re.escape(orca_test.REFUSAL), heard)
+        self.step("the refusal closed", ["Return"], [r"^Calcular push button"])
+
+    def choose_level(self):
+        """Down steps the closed list: each level said, up to 95 %."""
+        heard = self.step("stepping the list", ["Down"] * 12, ["^" + re.escape(orca_test.LEVEL)])
+        said = []
+        for utterance in heard:
+            found = LEVEL.search(utterance)
+            if found and found.group(1) not in said:
+                said.append(found.group(1))
+        if len(said) != 12:
+            self.faults.append("stepping the list: 12 levels to say, Orca said %r in %r" % (said, heard))
+
+    def run(self):
+        self.step("opening", [], [r"^Pavimento flexible\b", r"radio button"])
+        self.tab_through(FLEXIBLE, "flexible")
+        self.back_to("back to the pavement", len(FLEXIBLE), [r"^Pavimento flexible\b"])
+        self.step("the pavement by Right", ["Right"], [r"^Pavimento rígido\b", r"radio button"])
+        self.tab_through(RIGID, "rigid")
+        self.back_to("back to the pavement", len(RIGID), [r"^Pavimento rígido\b"])
+        self.step("the pavement by Left", ["Left"], [r"^Pavimento flexible\b", r"radio button"])
+        self.tab_through(FLEXIBLE[:7], "flexible")
+        self.refusal()
+        self.back_to("back to the list", 7, FLEXIBLE[0][1])
+        self.choose_level()
+        for stop, patterns in FLEXIBLE[1:]:
+            self.step("Tab to " + stop, ["Tab"], patterns)
+            if stop in orca_test.ENTRIES:
+                self.step("typing into " + stop, [], [r"^%s\s*$" % orca_test.ENTRIES[stop][-1]],
+                          typed=orca_test.ENTRIES[stop])
+            if stop == "Text7":
+                break
+        self.step("Tab to Calcular", ["Tab"], FLEXIBLE[7][1])
+        first = self.step("Calcular", ["space"], [RESULT])
+        self.once("Calcular", RESULT, first)
+        again = self.step("Calcular again", ["space"], [RESULT])
+        self.once("Calcular again", RESULT, again)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--url", help="the site (default: the one the fixture serves)")
+    parser.add_argument("--patience", type=float, default=10,
+                        help="seconds to wait for each thing Orca should say")
+    args = parser.parse_args()
+    if not shutil.which(CHROMIUM):
+        print("Skipped: the web Orca test needs " + CHROMIUM)
+        return orca_test.SKIPPED
+    return orca_test.run(chromium(args.url or page.site_url()), WebWalk, args.patience, DEADLINE)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
