@@ -90,6 +90,7 @@ val Layout() {
         c.set("pointSize", row.PointSize);
         c.set("bold", row.Bold);
         c.set("look", LookName(row.Look));
+        c.set("buddy", Str(row.Buddy));
         controls.call<void>("push", c);
     }
     val form = val::object();

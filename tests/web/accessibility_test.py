@@ -7,9 +7,13 @@ tree: every control's role, name and description (those the desktop window
 gives), the warning box as an alert dialog, and the result announced through
 a polite live region after "Calcular"."""
 
+import os
 import time
 
 import page
+
+AXE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", ".cache", "node-tools",
+                   "node_modules", "axe-core", "axe.min.js")
 
 FRAME2 = "Confiabilidad (R) y Desviación estándar (So)"
 FRAME7 = "Información adicional para pavimentos rígidos"
@@ -102,7 +106,7 @@ class ScreenReader(page.PageTest):
                     # "5.00 mín." ends its own sentence.
                     expected += " " if example["result"].endswith(".") else ". "
                     expected += example["observation"]
-                self.form.wait_for(lambda: self.form.js("return document.getElementById('announcement').textContent") == expected,
+                self.form.wait_for(lambda: self.form.js("return document.getElementById('announcement').textContent.trimEnd()") == expected,
                                    f"the live region to say {expected!r}")
 
     def test_salir_right_after_a_result_leaves_nothing_to_announce(self):
@@ -111,6 +115,50 @@ class ScreenReader(page.PageTest):
         self.form.js("document.getElementById('Command1').click(); document.getElementById('Command2').click();")
         time.sleep(0.5)  # longer than the region waits before it speaks
         self.assertEqual(self.form.js("return document.getElementById('announcement').textContent"), "")
+
+    def test_the_same_result_twice_is_announced_twice(self):
+        # Orca drops a message equal to the one before: two in a row differ
+        # by an invisible trailing no-break space.
+        example = page.test_data("manual")[0]
+        self.form.run_example(example)
+        said = []
+        for _ in range(3):
+            if said:
+                self.form.click("Command1")
+            self.form.wait_for(lambda: self.form.js("return document.getElementById('announcement').textContent") not in ("", *said[-1:]),
+                               "a new announcement")
+            said.append(self.form.js("return document.getElementById('announcement').textContent"))
+        self.assertEqual({text.rstrip("\u00a0") for text in said}, {said[0].rstrip("\u00a0")})
+        self.assertTrue(said[0] != said[1] != said[2])
+
+    def test_landmarks_heading_and_each_frame_named_by_its_own_caption(self):
+        self.assertEqual(self.spoken(".title-bar")[:2], ("banner", ""))
+        self.assertEqual(self.spoken(".title-bar h1")[:2], ("heading", "Viandor"))
+        self.assertEqual(self.spoken(".links")[0], "contentinfo")
+        for pavement, caption in (("Option1_1", "Módulo de reacción de la subrasante"),
+                                  ("Option1_0", "Módulo resiliente de la subrasante")):
+            self.form.click(pavement)
+            self.assertEqual(self.spoken("#Frame4")[:2], ("group", caption))
+        # The rigid inputs are read in Tab order, each after its caption.
+        self.assertEqual(self.form.js("return document.getElementById('Frame7').getAttribute('aria-owns')"),
+                         "Label8 Text1 Label9 Text8 Label10 Text9 Label11 Text10")
+
+    @page.lacks("webkitgtk", "axe-core is checked in Chromium")
+    def test_axe_finds_no_landmark_heading_or_dialog_fault(self):
+        with open(AXE) as f:
+            self.form.js(f.read())
+        rules = ["page-has-heading-one", "region", "landmark-one-main", "landmark-unique",
+                 "landmark-no-duplicate-banner", "landmark-no-duplicate-contentinfo", "aria-dialog-name",
+                 "aria-allowed-attr", "aria-valid-attr-value"]
+        for state in ("opened", "refusal"):
+            with self.subTest(state):
+                if state == "refusal":
+                    self.form.click("Command1")
+                found = self.form.driver.execute_async_script(
+                    "const done = arguments[arguments.length - 1];"
+                    "axe.run(document, {runOnly: {type: 'rule', values: arguments[0]}})"
+                    ".then((r) => done(r.violations.map((v) => [v.id, v.nodes.map((n) => n.target.join(' '))])));", rules)
+                self.assertEqual(found, [])
 
     def test_a_refusal_is_an_alert_dialog_and_announces_nothing_more(self):
         self.form.click("Command1")

@@ -27,9 +27,12 @@ function makeFrame(row) {
   frame.classList.add("frame");
   const legend = document.createElement("span");
   legend.className = "legend";
-  legend.id = `${row.name}-caption`;
+  // The group is named by aria-label, kept equal to the caption by the page,
+  // not by aria-labelledby: when a mode changes the caption, Orca 43 keeps
+  // reading the label's old text beside the new one ("Módulo resiliente de
+  // la subrasante Módulo de reacción de la subrasante panel").
+  legend.setAttribute("aria-hidden", "true");
   frame.append(legend);
-  frame.setAttribute("aria-labelledby", legend.id);
   return { element: frame, caption: legend };
 }
 
@@ -78,6 +81,21 @@ const makers = {
   combo: makeCombo,
 };
 
+// The order a screen reader reads a frame's controls in: the inputs in Tab
+// order, each after the caption that names it (its buddy), then the other
+// captions. The table's order, which is the drawing order, reads the rigid
+// inputs row by row (Ec, J, Sc, Cd) while Tab goes down each column.
+function readingOrder(frame, controls) {
+  const rows = [...controls.values()].map((c) => c.row).filter((row) => row.container === frame);
+  const tabOf = new Map(rows.filter((row) => row.buddy).map((row) => [row.buddy, row.tabIndex]));
+  const key = (row) => {
+    if (row.kind !== "label" && row.kind !== "frame") return row.tabIndex;
+    if (tabOf.has(row.name)) return tabOf.get(row.name) - 0.5;
+    return 1000 + row.tabIndex;
+  };
+  return rows.sort((a, b) => key(a) - key(b)).map((row) => row.name);
+}
+
 // Builds every control into `form` in table order (a later control is drawn
 // over an earlier one) and returns them by name: { row, element, caption,
 // focus } where caption shows the text and focus is what takes the focus.
@@ -93,6 +111,12 @@ export function buildControls(form, layout) {
     const container = row.container === layout.name ? form : controls.get(row.container).element;
     container.append(control.element);
     controls.set(row.name, control);
+  }
+  for (const { row, element } of controls.values()) {
+    if (row.kind !== "frame") continue;
+    const order = readingOrder(row.name, controls);
+    const drawn = [...element.children].filter((e) => e.classList.contains("control")).map((e) => e.id);
+    if (order.join() !== drawn.join()) element.setAttribute("aria-owns", order.join(" "));
   }
   return controls;
 }
