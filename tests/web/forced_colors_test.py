@@ -54,17 +54,22 @@ class ForcedColors(page.PageTest):
                 entry = self.form.js(
                     "const o = document.querySelector('#Combo1 [role=option][aria-selected=true]');"
                     "const s = getComputedStyle(o), l = getComputedStyle(o.parentElement);"
-                    "return [o.textContent, s.color, s.backgroundColor, l.backgroundColor]")
-                text, colour, background, list_background = entry
+                    "return [o.textContent, s.color, s.backgroundColor, l.backgroundColor, s.forcedColorAdjust]")
+                text, colour, background, list_background, adjust = entry
                 self.assertEqual(text, "95 %  Zr=-1.645")
-                self.assertNotEqual(colour, background, "the highlighted entry's text is drawn on its own colour")
-                self.assertNotEqual(background, list_background, "the highlight does not show on the list")
+                with self.subTest(scheme=scheme, check="the highlighted entry"):
+                    self.assertNotEqual(colour, background, "the highlighted entry's text is drawn on its own colour")
+                    self.assertNotEqual(background, list_background, "the highlight does not show on the list")
+                    # Left to forcing, Chromium draws a backplate in the page's
+                    # colour behind the text, over the highlight: white on white.
+                    self.assertEqual(adjust, "none")
                 arrow = self.form.js(
                     "const s = getComputedStyle(document.querySelector('#Combo1 .arrow'), '::after');"
                     "return [s.borderTopColor, s.borderLeftColor, s.borderRightColor, s.borderBottomColor,"
                     "getComputedStyle(document.querySelector('#Combo1 .arrow')).color]")
-                self.assertEqual(arrow[1:4], ["rgba(0, 0, 0, 0)"] * 3, "the arrow is a square, not a triangle")
-                self.assertEqual(arrow[0], arrow[4], "the arrow is not in the text colour")
+                with self.subTest(scheme=scheme, check="the arrow"):
+                    self.assertEqual(arrow[1:4], ["rgba(0, 0, 0, 0)"] * 3, "the arrow is a square, not a triangle")
+                    self.assertEqual(arrow[0], arrow[4], "the arrow is not in the text colour")
                 self.shoot(f"forced-colors-{scheme}-list.png")
                 self.form.press(page.Keys.ESCAPE)
                 self.form.click("Command1")
