@@ -21,6 +21,7 @@ import os
 import re
 import shutil
 import sys
+import time
 
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, "..", "window", "orca"))
@@ -90,29 +91,69 @@ class WebWalk(orca_test.Walk):
         self.session.keys(*["shift+Tab"] * presses)
         return self.step(what, [], patterns, since=since)
 
+    def settled(self, since, quiet=1.5):
+        """All Orca says from utterance `since` on, once it has said nothing
+        new for `quiet` seconds (or the patience is out)."""
+        deadline = time.monotonic() + self.patience
+        heard = self.session.speech()[since:]
+        still = time.monotonic()
+        while time.monotonic() < deadline and time.monotonic() - still < quiet:
+            time.sleep(0.1)
+            now = self.session.speech()[since:]
+            if now != heard:
+                heard, still = now, time.monotonic()
+        return heard
+
     def refusal(self):
         """"Calcular" (with the focus) pressed to a refusal: the box said
         once, as an alert, then closed with Enter and "Calcular" said."""
-        heard = self.step("a refusal", ["space"],
-                          [r"Viandor Error", "^" + re.escape(orca_test.REFUSAL), r"^Aceptar push button"])
-        self.once("a refusal", r"^alert\b", heard)
-        self.once("a refusal", "^" + re.escape(orca_test.REFUSAL), heard)
+        since = len(self.session.speech())
+        self.step("a refusal", ["space"],
+                  [r"^alert\b", r"Viandor Error", re.escape(orca_test.REFUSAL), r"^Aceptar push button"])
+        heard = self.settled(since)
+        for pattern in (r"^alert\b", re.escape(orca_test.REFUSAL), r"^Aceptar push button"):
+            self.once("a refusal", pattern, heard)
         self.step("the refusal closed", ["Return"], [r"^Calcular push button"])
 
     def choose_level(self):
-        """Down steps the closed list: each level said, up to 95 %."""
-        heard = self.step("stepping the list", ["Down"] * 12, ["^" + re.escape(orca_test.LEVEL)])
+        """Down steps the closed list one level a press: each level said, up
+        to 95 %."""
         said = []
-        for utterance in heard:
-            found = LEVEL.search(utterance)
-            if found and found.group(1) not in said:
-                said.append(found.group(1))
-        if len(said) != 12:
-            self.faults.append("stepping the list: 12 levels to say, Orca said %r in %r" % (said, heard))
+        for press in range(12):
+            since = len(self.session.speech())
+            self.session.keys("Down")
+            try:
+                self.session.wait_for(LEVEL.pattern, since, self.patience)
+            except TimeoutError:
+                pass
+            heard = self.settled(since, quiet=0.5)
+            said += [LEVEL.search(u).group(1) for u in heard if LEVEL.search(u)]
+            self.never("stepping the list", r"^Selection deleted", heard)
+        if len(said) != 12 or len(set(said)) != 12 or said[-1] != "95":
+            self.faults.append("stepping the list: 12 levels to say, up to 95; Orca said %r" % said)
+
+    def enter(self):
+        """The first Tab, to the list. With no window manager, Chromium's
+        window may have the keyboard before its page does: a Tab then only
+        brings the keyboard into the page, silently or at its first stop
+        ("Pavimento flexible"), as a click on the page would. Up to three
+        Tabs reach the list."""
+        combo = FLEXIBLE[0][1][0]
+        for _ in range(3):
+            since = len(self.session.speech())
+            self.session.keys("Tab")
+            try:
+                heard = self.session.wait_for(r"^Pavimento flexible\b|" + combo, since, 3)
+            except TimeoutError:
+                continue
+            if any(re.search(combo, u) for u in heard):
+                return
+        self.faults.append("flexible: three Tabs never reached the list: %r" % self.session.speech()[-20:])
 
     def run(self):
         self.step("opening", [], [r"^Pavimento flexible\b", r"radio button"])
-        self.tab_through(FLEXIBLE, "flexible")
+        self.enter()
+        self.tab_through(FLEXIBLE[1:], "flexible")
         self.back_to("back to the pavement", len(FLEXIBLE), [r"^Pavimento flexible\b"])
         # Orca's browse mode takes the arrows for reading: Orca+A (Insert+A)
         # gives them to the page, as the manual tells Orca users.
@@ -120,7 +161,7 @@ class WebWalk(orca_test.Walk):
         self.tab_through(RIGID, "rigid")
         self.back_to("back to the pavement", len(RIGID), [r"^Pavimento rígido\b"])
         self.step("the pavement by Left", ["Insert+a", "Left"], [r"^Pavimento flexible\b", r"radio button"])
-        self.tab_through(FLEXIBLE[:7], "flexible")
+        self.tab_through(FLEXIBLE[:8], "flexible")
         self.refusal()
         self.back_to("back to the list", 7, FLEXIBLE[0][1])
         self.choose_level()
@@ -132,10 +173,10 @@ class WebWalk(orca_test.Walk):
             if stop == "Text7":
                 break
         self.step("Tab to Calcular", ["Tab"], FLEXIBLE[7][1])
-        first = self.step("Calcular", ["space"], [RESULT])
-        self.once("Calcular", RESULT, first)
-        again = self.step("Calcular again", ["space"], [RESULT])
-        self.once("Calcular again", RESULT, again)
+        for what in ("Calcular", "Calcular again"):
+            since = len(self.session.speech())
+            self.step(what, ["space"], [RESULT])
+            self.once(what, RESULT, self.settled(since))
 
 
 def main():

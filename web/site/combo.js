@@ -65,13 +65,15 @@ export function makeCombo(row) {
     clearTimeout(stepping);
     stepTo = null;
     if (step && input.value) {
+      input.setSelectionRange(input.value.length, input.value.length);
       input.value = "";
       stepTo = entries[index];
+      // Left unselected: emptying a selected text made Orca say "Selection
+      // deleted." before every level.
       stepping = setTimeout(() => {
         input.value = stepTo;
         stepTo = null;
-        input.select();
-      }, 30);
+      }, 150);
       return;
     }
     input.value = entries[index];
