@@ -58,26 +58,40 @@ export function makeCombo(row) {
   // and the entry set a moment later. Chromium reports only the changed part
   // of a field's text, and Orca speaks inserted text only when it is the
   // whole value: "95 %  Zr=-1.645" after "94 %  Zr=-1.555" was never said.
-  let stepping = 0;
+  // A selected text (the whole field, as Tab selects it) is first
+  // unselected, in a step of its own: Orca takes the removal of text it last
+  // knew selected for "Selection deleted." and said so before every level.
+  // The entry is then left unselected.
+  let stepping = [];
   let stepTo = null;
+  const later = (ms, what) => stepping.push(setTimeout(what, ms));
+  const stop = () => {
+    stepping.forEach(clearTimeout);
+    stepping = [];
+    stepTo = null;
+  };
   const choose = (index, step = false) => {
     if (index < 0 || index >= entries.length) return;
-    clearTimeout(stepping);
-    stepTo = null;
+    stop();
     if (step && input.value) {
-      input.setSelectionRange(input.value.length, input.value.length);
-      input.value = "";
       stepTo = entries[index];
-      // Left unselected: emptying a selected text made Orca say "Selection
-      // deleted." before every level.
-      stepping = setTimeout(() => {
+      const selected = input.selectionStart !== input.selectionEnd;
+      // Emptied at once, within the key's own event, Orca says nothing of
+      // it; emptied later it says "blank".
+      if (selected) {
+        input.setSelectionRange(input.value.length, input.value.length);
+        later(50, () => { input.value = ""; });
+      } else {
+        input.value = "";
+      }
+      later(200, () => {
         input.value = stepTo;
         stepTo = null;
-      }, 150);
+      });
       return;
     }
     input.value = entries[index];
-    input.select();
+    if (!step) input.select();
   };
   const text = () => stepTo ?? input.value;
 
@@ -146,8 +160,7 @@ export function makeCombo(row) {
       );
     },
     setText(shown) {
-      clearTimeout(stepping);
-      stepTo = null;
+      stop();
       if (input.value !== shown) input.value = shown;
     },
     text,
