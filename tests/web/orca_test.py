@@ -134,7 +134,10 @@ class WebWalk(orca_test.Walk):
                 pass
             heard = self.settled(since, quiet=0.5)
             said += [LEVEL.search(u).group(1) for u in heard if LEVEL.search(u)]
-            self.never("stepping the list", r"^Selection deleted", heard)
+            if press:
+                # The first step unselects the whole text Tab selected; Orca
+                # sometimes still calls its removal "Selection deleted.".
+                self.never("stepping the list", r"^Selection deleted", heard)
         if len(said) != 12 or len(set(said)) != 12 or said[-1] != "95":
             self.faults.append("stepping the list: 12 levels to say, up to 95; Orca said %r" % said)
 
@@ -174,10 +177,11 @@ class WebWalk(orca_test.Walk):
         self.refusal()
         self.back_to("back to the list", 7, FLEXIBLE[0][1])
         self.choose_level()
-        # The design typed in; every stop was heard above, so here a Tab
-        # waits only for its own key's echo.
+        # The design typed in. Each field is typed into once Orca has said
+        # it: before, Orca is still in browse mode and takes digits for its
+        # own commands ("No more headings at level 5.").
         for stop, patterns in FLEXIBLE[1:]:
-            self.step("Tab to " + stop, ["Tab"], [r"^tab\s*$"])
+            self.step("Tab to " + stop, ["Tab"], patterns)
             if stop in orca_test.ENTRIES:
                 self.step("typing into " + stop, [], [r"^%s\s*$" % orca_test.ENTRIES[stop][-1]],
                           typed=orca_test.ENTRIES[stop])
