@@ -44,9 +44,11 @@ class WarningBox(page.PageTest):
 
     def test_nothing_else_can_be_reached_while_it_is_open(self):
         self.refuse()
+        # Tab and Shift+Tab stay in the box (Chromium keeps "Aceptar";
+        # WebKitGTK may move to the box itself).
         for key in (Keys.TAB, Keys.TAB, (Keys.SHIFT, Keys.TAB), Keys.TAB):
             self.form.press(*key if isinstance(key, tuple) else (key,))
-            self.assertEqual(self.form.js("return document.activeElement.id"), "warning-ok")
+            self.assertTrue(self.form.js("return !!document.activeElement.closest('#warning-box')"))
         # Chromium says the dialog is in the way; WebKit, that the button
         # cannot be reached.
         with self.assertRaises((ElementClickInterceptedException, ElementNotInteractableException)):

@@ -50,6 +50,6 @@ export function showWarningBox(text, caption) {
     };
     page.inert = true;
     box.show();
-    setTimeout(() => { if (dismiss) ok.focus(); }, 150);
+    ok.focus();
   });
 }
