@@ -29,7 +29,7 @@ import orca_test  # noqa: E402
 import page  # noqa: E402
 
 CHROMIUM = "/usr/bin/chromium"
-DEADLINE = 150  # seconds for the whole test, under CTest's timeout
+DEADLINE = 110  # seconds for one attempt; two fit under CTest's timeout
 
 # The Tab stops of each pavement from "Pavimento flexible" on, and what Orca
 # must say of each: its name and role, and for an input in a frame of its own
@@ -145,10 +145,11 @@ class WebWalk(orca_test.Walk):
         """The first Tab, to the list. With no window manager, Chromium's
         window may have the keyboard before its page does: a Tab then only
         brings the keyboard into the page, silently or at its first stop
-        ("Pavimento flexible"), as a click on the page would. Up to three
-        Tabs reach the list."""
+        ("Pavimento flexible"), or a late activation moves the page's focus
+        on. Tabs go round the page (its stops and two links) until the list
+        is reached from "Pavimento flexible"; every stop is checked after."""
         combo = FLEXIBLE[0][1][0]
-        for _ in range(3):
+        for _ in range(len(FLEXIBLE) + 5):
             since = len(self.session.speech())
             self.session.keys("Tab")
             try:
@@ -157,10 +158,22 @@ class WebWalk(orca_test.Walk):
                 continue
             if any(re.search(combo, u) for u in heard):
                 return
-        self.faults.append("flexible: three Tabs never reached the list: %r" % self.session.speech()[-20:])
+        self.faults.append("flexible: Tab never reached the list: %r" % self.session.speech()[-20:])
+
+    # Set when Orca took the page for still loading (see run).
+    stuck = False
 
     def run(self):
         self.step("opening", [], [r"^Pavimento flexible\b", r"radio button"])
+        said = self.session.speech()
+        last = {m: said[::-1].index(m) for m in ("Loading.  Please wait.", "Finished loading Viandor.") if m in said}
+        if len(last) == 2 and last["Loading.  Please wait."] < last["Finished loading Viandor."]:
+            # Orca 43 sometimes takes Chromium's two busy events of the load
+            # in the wrong order: it then believes the page is still loading
+            # ("Loading. Please wait." last) and ignores most of what the page
+            # does. No page can mend that; the test starts once more.
+            WebWalk.stuck = True
+            raise RuntimeError("Orca took the page for still loading")
         # Chromium may still be taking the window's activation, which puts
         # the page's focus back at its start: the first key waits for quiet.
         self.settled(0, quiet=2)
@@ -203,7 +216,13 @@ def main():
     if not shutil.which(CHROMIUM):
         print("Skipped: the web Orca test needs " + CHROMIUM)
         return orca_test.SKIPPED
-    return orca_test.run(chromium(args.url or page.site_url()), WebWalk, args.patience, DEADLINE)
+    for attempt in range(2):
+        WebWalk.stuck = False
+        status = orca_test.run(chromium(args.url or page.site_url()), WebWalk, args.patience, DEADLINE)
+        if not WebWalk.stuck:
+            break
+        print("Orca took the page for still loading: starting again")
+    return status
 
 
 if __name__ == "__main__":
