@@ -93,6 +93,7 @@ val Layout() {
         c.set("pointSize", row.PointSize);
         c.set("bold", row.Bold);
         c.set("look", LookName(row.Look));
+        c.set("buddy", Str(row.Buddy));
         controls.call<void>("push", c);
     }
     // The column arrangement: the controls in the order they follow one

@@ -7,6 +7,7 @@ tree: every control's role, name and description (those the desktop window
 gives), the warning box as an alert dialog, and the result announced through
 a polite live region after "Calcular"."""
 
+import os
 import time
 
 import page
@@ -102,7 +103,7 @@ class ScreenReader(page.PageTest):
                     # "5.00 mín." ends its own sentence.
                     expected += " " if example["result"].endswith(".") else ". "
                     expected += example["observation"]
-                self.form.wait_for(lambda: self.form.js("return document.getElementById('announcement').textContent") == expected,
+                self.form.wait_for(lambda: self.form.js("return document.getElementById('announcement').textContent.trimEnd()") == expected,
                                    f"the live region to say {expected!r}")
 
     def test_salir_right_after_a_result_leaves_nothing_to_announce(self):
@@ -111,6 +112,34 @@ class ScreenReader(page.PageTest):
         self.form.js("document.getElementById('Command1').click(); document.getElementById('Command2').click();")
         time.sleep(0.5)  # longer than the region waits before it speaks
         self.assertEqual(self.form.js("return document.getElementById('announcement').textContent"), "")
+
+    def test_the_same_result_twice_is_announced_twice(self):
+        # Orca drops a message equal to the one before: two in a row differ
+        # by an invisible trailing no-break space.
+        example = page.test_data("manual")[0]
+        self.form.run_example(example)
+        said = []
+        for _ in range(3):
+            if said:
+                self.form.click("Command1")
+            self.form.wait_for(lambda: self.form.js("return document.getElementById('announcement').textContent") not in ("", *said[-1:]),
+                               "a new announcement")
+            said.append(self.form.js("return document.getElementById('announcement').textContent"))
+        self.assertEqual({text.rstrip("\u00a0") for text in said}, {said[0].rstrip("\u00a0")})
+        self.assertTrue(said[0] != said[1] != said[2])
+
+    def test_landmarks_heading_and_each_frame_named_by_its_own_caption(self):
+        self.assertEqual(self.spoken(".title-bar")[:2], ("banner", ""))
+        self.assertEqual(self.spoken(".title-bar h1")[:2], ("heading", "Viandor"))
+        self.assertEqual(self.spoken(".links")[0], "contentinfo")
+        for pavement, caption in (("Option1_1", "Módulo de reacción de la subrasante"),
+                                  ("Option1_0", "Módulo resiliente de la subrasante")):
+            self.form.click(pavement)
+            self.assertEqual(self.spoken("#Frame4")[:2], ("group", caption))
+        # The rigid inputs are read in Tab order, each after its caption:
+        # the page's order is the reading order.
+        self.assertEqual(self.form.js("return [...document.querySelectorAll('#Frame7 .control')].map((e) => e.id).join(' ')"),
+                         "Label8 Text1 Label9 Text8 Label10 Text9 Label11 Text10")
 
     def test_a_refusal_is_an_alert_dialog_and_announces_nothing_more(self):
         self.form.click("Command1")

@@ -22,10 +22,12 @@ class WarningBox(page.PageTest):
 
     def test_the_box_is_an_alertdialog_named_by_its_title_and_described_by_its_message(self):
         self.refuse()
+        # Modal by an inert page and aria-modal, not showModal (warning-box.js says why).
         dialog = self.form.js("const d = document.getElementById('warning-box');"
                               "const text = (a) => document.getElementById(d.getAttribute(a)).textContent;"
-                              "return [d.getAttribute('role'), text('aria-labelledby'), text('aria-describedby'), d.matches(':modal')]")
-        self.assertEqual(dialog, ["alertdialog", "Viandor Error", NO_RELIABILITY, True])
+                              "return [d.getAttribute('role'), text('aria-labelledby'), text('aria-describedby'),"
+                              "d.getAttribute('aria-modal'), document.getElementById('desktop').inert]")
+        self.assertEqual(dialog, ["alertdialog", "Viandor Error", NO_RELIABILITY, "true", True])
         self.assertEqual(self.form.js("return document.activeElement.id"), "warning-ok")
 
     def test_it_sits_over_the_middle_of_the_window_with_the_windows_button_look(self):
@@ -53,9 +55,11 @@ class WarningBox(page.PageTest):
 
     def test_nothing_else_can_be_reached_while_it_is_open(self):
         self.refuse()
-        for _ in range(3):
-            self.form.press(Keys.TAB)
-            self.assertFalse(self.form.js("return !!document.activeElement.closest('#Form1')"))
+        # Tab and Shift+Tab stay in the box (Chromium keeps "Aceptar";
+        # WebKitGTK may move to the box itself).
+        for key in (Keys.TAB, Keys.TAB, (Keys.SHIFT, Keys.TAB), Keys.TAB):
+            self.form.press(*key if isinstance(key, tuple) else (key,))
+            self.assertTrue(self.form.js("return !!document.activeElement.closest('#warning-box')"))
         # Chromium says the dialog is in the way; WebKit, that the button
         # cannot be reached.
         with self.assertRaises((ElementClickInterceptedException, ElementNotInteractableException)):

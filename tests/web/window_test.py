@@ -107,15 +107,20 @@ class Window(page.PageTest):
         self.form.click("Combo1")
         combo = self.form.focus_element("Combo1")
         expanded = lambda: combo.get_attribute("aria-expanded")
+
+        def shows(text):
+            # A step of the closed list empties the field, then sets the entry.
+            self.form.wait_for(lambda: self.form.shown("Combo1") == text, f"the list to show {text!r}", 2)
+
         # From no entry a step up reaches none; twelve steps down reach the
         # twelfth row, and a page key steps as an arrow.
         self.form.press(Keys.ARROW_UP)
-        self.assertEqual(self.form.shown("Combo1"), "Reliability (R)")
+        shows("Reliability (R)")
         for _ in range(12):
             self.form.press(Keys.ARROW_DOWN)
-        self.assertEqual(self.form.shown("Combo1"), "95 %  Zr=-1.645")
+        shows("95 %  Zr=-1.645")
         self.form.press(Keys.PAGE_UP)
-        self.assertEqual(self.form.shown("Combo1"), "94 %  Zr=-1.555")
+        shows("94 %  Zr=-1.555")
         # The open list moves its highlight only: Escape leaves the text,
         # Enter takes the highlighted entry; neither presses a button.
         for key, text in ((Keys.ESCAPE, "94 %  Zr=-1.555"), (Keys.ENTER, "96 %  Zr=-1.751")):
@@ -128,6 +133,27 @@ class Window(page.PageTest):
             self.assertEqual((expanded(), self.form.shown("Combo1")), ("false", text))
             self.assertIsNone(self.form.warning_box())
             self.assertEqual(self.form.focused(), "Combo1")
+
+    def test_home_end_and_the_page_keys_in_the_open_list(self):
+        entries = self.form.js("return [...document.querySelectorAll('#Combo1 [role=option]')].map((o) => o.textContent)")
+        last = len(entries) - 1
+        self.form.choose_reliability("94 %  Zr=-1.555")
+        self.form.press(Keys.ALT, Keys.ARROW_DOWN)
+        highlighted = lambda: self.form.js(
+            "const c = document.querySelector('#Combo1 input');"
+            "return [...document.querySelectorAll('#Combo1 [role=option]')].findIndex((o) => o.id === c.getAttribute('aria-activedescendant'))")
+        # A page is 9 entries on, as the desktop's list of 10 visible rows moves.
+        start = entries.index("94 %  Zr=-1.555")
+        for key, expected in ((Keys.HOME, 0), (Keys.END, last), (Keys.PAGE_UP, last - 9), (Keys.PAGE_UP, 0),
+                              (Keys.PAGE_DOWN, 9), (Keys.PAGE_DOWN, last)):
+            with self.subTest(key=key, start=start):
+                self.form.press(key)
+                self.assertEqual(highlighted(), expected)
+                self.assertEqual(self.form.shown("Combo1"), "94 %  Zr=-1.555")
+                start = expected
+        self.form.press(Keys.HOME)
+        self.form.press(Keys.ENTER)
+        self.assertEqual(self.form.shown("Combo1"), entries[0])
 
     def test_the_result_box_is_read_only_and_takes_no_focus(self):
         result = self.form.focus_element("Text6")

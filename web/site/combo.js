@@ -58,11 +58,46 @@ export function makeCombo(row) {
     input.setAttribute("aria-expanded", "false");
     input.removeAttribute("aria-activedescendant");
   };
-  const choose = (index) => {
-    if (index < 0 || index >= entries.length) return;
-    input.value = entries[index];
-    input.select();
+  // An entry set from a step of the closed list: the field is emptied first
+  // and the entry set a moment later. Chromium reports only the changed part
+  // of a field's text, and Orca speaks inserted text only when it is the
+  // whole value: "95 %  Zr=-1.645" after "94 %  Zr=-1.555" was never said.
+  // A selected text (the whole field, as Tab selects it) is first
+  // unselected, in a step of its own: Orca takes the removal of text it last
+  // knew selected for "Selection deleted." and said so before every level.
+  // The entry is then left unselected.
+  let stepping = [];
+  let stepTo = null;
+  const later = (ms, what) => stepping.push(setTimeout(what, ms));
+  const stop = () => {
+    stepping.forEach(clearTimeout);
+    stepping = [];
+    stepTo = null;
   };
+  const choose = (index, step = false) => {
+    if (index < 0 || index >= entries.length) return;
+    stop();
+    if (step && input.value) {
+      stepTo = entries[index];
+      const selected = input.selectionStart !== input.selectionEnd;
+      // Emptied at once, within the key's own event, Orca says nothing of
+      // it; emptied later it says "blank".
+      if (selected) {
+        input.setSelectionRange(input.value.length, input.value.length);
+        later(50, () => { input.value = ""; });
+      } else {
+        input.value = "";
+      }
+      later(200, () => {
+        input.value = stepTo;
+        stepTo = null;
+      });
+      return;
+    }
+    input.value = entries[index];
+    if (!step) input.select();
+  };
+  const text = () => stepTo ?? input.value;
 
   arrow.addEventListener("mousedown", (event) => {
     event.preventDefault(); // the text field keeps the focus
@@ -82,23 +117,27 @@ export function makeCombo(row) {
   // being resized or turned).
   input.addEventListener("blur", (event) => { if (event.relatedTarget || document.hasFocus()) close(); });
   // The arrow keys step one entry. In the open list they move only the
-  // highlight, which Enter takes and Escape leaves; with the list closed
-  // they change the text (so do the page keys), and from no entry only a
+  // highlight, which Enter takes and Escape leaves, and so do Home and End
+  // (to the first and last entry) and the page keys, by a page: the
+  // desktop's list shows 10 entries and a page key moves to the entry one
+  // view further, 9 entries on. With the list closed the arrows and the
+  // page keys change the text one entry at a time, and from no entry only a
   // step down reaches one.
-  const steps = { ArrowDown: 1, ArrowUp: -1 };
-  const closedSteps = { ...steps, PageDown: 1, PageUp: -1 };
+  const page = 9;
+  const steps = { ArrowDown: 1, ArrowUp: -1, PageDown: page, PageUp: -page, Home: -Infinity, End: Infinity };
+  const closedSteps = { ArrowDown: 1, ArrowUp: -1, PageDown: 1, PageUp: -1 };
   input.addEventListener("keydown", (event) => {
     const step = event.altKey ? undefined : (isOpen() ? steps : closedSteps)[event.key];
     if ((event.key === "ArrowDown" && event.altKey) || event.key === "F4") {
       if (isOpen()) close();
       else open();
     } else if (step) {
-      const from = isOpen() ? active : entries.indexOf(input.value);
-      const to = from < 0 ? 0 : Math.min(Math.max(from + step, 0), entries.length - 1);
+      const from = isOpen() ? active : entries.indexOf(text());
+      const to = from < 0 ? (step > 0 ? Math.min(step, entries.length) - 1 : 0) : Math.min(Math.max(from + step, 0), entries.length - 1);
       if (isOpen()) {
         if (to < entries.length) markActive(to);
       } else if (from >= 0 || step > 0) {
-        choose(to);
+        choose(to, true);
       }
     } else if ((event.key === "Enter" || event.key === "Escape") && isOpen()) {
       if (event.key === "Enter") choose(active);
@@ -127,10 +166,11 @@ export function makeCombo(row) {
         }),
       );
     },
-    setText(text) {
-      if (input.value !== text) input.value = text;
+    setText(shown) {
+      stop();
+      if (input.value !== shown) input.value = shown;
     },
-    text: () => input.value,
+    text,
     close,
   };
 }

@@ -29,9 +29,12 @@ function makeFrame(row) {
   frame.classList.add("frame");
   const legend = document.createElement("span");
   legend.className = "legend";
-  legend.id = `${row.name}-caption`;
+  // The group is named by aria-label, kept equal to the caption by the page,
+  // not by aria-labelledby: when a mode changes the caption, Orca 43 keeps
+  // reading the label's old text beside the new one ("Módulo resiliente de
+  // la subrasante Módulo de reacción de la subrasante panel").
+  legend.setAttribute("aria-hidden", "true");
   frame.append(legend);
-  frame.setAttribute("aria-labelledby", legend.id);
   return { element: frame, caption: legend };
 }
 

@@ -55,8 +55,9 @@ function collect() {
 }
 
 function setCaption(name, text) {
-  const { caption } = control(name);
+  const { row, element, caption } = control(name);
   if (caption.textContent !== text) caption.textContent = text;
+  if (row.kind === "frame" && element.getAttribute("aria-label") !== text) element.setAttribute("aria-label", text);
 }
 
 function redraw() {
@@ -91,14 +92,17 @@ function run(operation) {
   return outcome;
 }
 
-// A polite live region repeats only what changed: empty it first, so that
-// the same result calculated twice is said twice. What is still to be said
-// of an earlier operation is dropped.
+// Every result is said, the same one calculated twice included. Orca 43
+// drops a live-region message equal to the one before ("believed to be
+// duplicate message"), emptied in between or not: every other message ends
+// in an invisible no-break space, so no two in a row are equal. What is
+// still to be said of an earlier operation is dropped.
 let pending = 0;
+let told = 0;
 function announce(text) {
   clearTimeout(pending);
   announcement.textContent = "";
-  if (text) pending = setTimeout(() => { announcement.textContent = text; }, 50);
+  if (text) pending = setTimeout(() => { announcement.textContent = text + (++told % 2 ? "" : "\u00a0"); }, 50);
 }
 
 async function calculate() {
@@ -115,7 +119,7 @@ async function calculate() {
 
 // Start-up on a fresh sheet, as when the window loads: nothing is copied in
 // from the controls, which then show the sheet's initial state.
-function startUp() {
+function startUp({ focus = true } = {}) {
   if (sheet) sheet.delete();
   sheet = new engine.Sheet();
   sheet.setDecimalMark(decimalMark());
@@ -124,7 +128,14 @@ function startUp() {
   redraw();
   control("Combo1").close();
   announce("");
-  control("Option1_0").focus.focus();
+  if (focus) control("Option1_0").focus.focus();
+}
+
+// The first focus waits until the load has settled: moved while Orca was
+// still handling the page's load, it was sometimes never said.
+function settled() {
+  const loaded = document.readyState === "complete" ? Promise.resolve() : new Promise((resolve) => addEventListener("load", resolve, { once: true }));
+  return loaded.then(() => new Promise((resolve) => setTimeout(resolve, 500)));
 }
 
 // "Salir" closes an installed app's window; a browser tab may not be closed
@@ -159,11 +170,13 @@ document.documentElement.style.setProperty("--form-point-size", `${layout.pointS
 form.setAttribute("aria-label", layout.caption);
 document.getElementById("loading").remove();
 document.getElementById("window").hidden = false;
-startUp();
+startUp({ focus: false });
 // Measured with the start-up captions in place.
 arrange(form);
-document.documentElement.dataset.ready = "true";
 performance.mark("viandor-ready");
+await settled();
+if (!document.activeElement || document.activeElement === document.body) control("Option1_0").focus.focus();
+document.documentElement.dataset.ready = "true";
 
 // The page works without its worker, only not offline: a failed register is
 // no fault to report.

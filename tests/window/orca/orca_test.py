@@ -177,13 +177,15 @@ class Walk:
         self.once("Calcular, rigid", r"D = 10\.00", heard)
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("program")
-    parser.add_argument("--patience", type=float, default=20,
-                        help="seconds to wait for each thing Orca should say")
-    args = parser.parse_args()
+class OutOfTime(Exception):
+    """The whole test's deadline: not a TimeoutError, which a step takes for
+    one thing Orca did not say and walks on."""
 
+
+def run(command, walk_class, patience, deadline=DEADLINE):
+    """Walks `command` (a program, or a browser's command line) with Orca:
+    walk_class(session, patience).run(); prints what Orca said and every
+    fault, and returns the test's exit status."""
     missing = missing_tools()
     if missing:
         print("Skipped: the Orca test needs " + ", ".join(missing)
@@ -194,16 +196,16 @@ def main():
         return SKIPPED
 
     def out_of_time(signum, frame):
-        raise TimeoutError("the test took more than %d seconds" % DEADLINE)
+        raise OutOfTime("the test took more than %d seconds" % deadline)
 
     # Every process is stopped on the way out, even on a timeout or SIGTERM.
     signal.signal(signal.SIGALRM, out_of_time)
     signal.signal(signal.SIGTERM, lambda signum, frame: sys.exit("terminated"))
-    signal.alarm(DEADLINE)
+    signal.alarm(deadline)
     faults = []
     try:
-        with Session(args.program) as session:
-            walk = Walk(session, args.patience)
+        with Session(command) as session:
+            walk = walk_class(session, patience)
             try:
                 walk.run()
             except Exception as error:
@@ -220,6 +222,15 @@ def main():
     for fault in faults:
         print("FAULT: " + fault)
     return 1 if faults else 0
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("program")
+    parser.add_argument("--patience", type=float, default=20,
+                        help="seconds to wait for each thing Orca should say")
+    args = parser.parse_args()
+    return run(args.program, Walk, args.patience)
 
 
 if __name__ == "__main__":

@@ -66,7 +66,8 @@ class Session:
     screen_reader = True  # Orca and its speech server
 
     def __init__(self, program, timeout=30):
-        self.program = program
+        # The program's path, or its whole command line (a browser's).
+        self.command = [program] if isinstance(program, str) else list(program)
         self.timeout = timeout
         self.processes = []  # (name, Popen), in starting order
         self.logs = []
@@ -182,7 +183,7 @@ class Session:
                        "Orca to start")
 
         # Qt turns its accessibility on by itself, seeing a screen reader.
-        self._spawn("program", [self.program])
+        self._spawn("program", self.command)
         self.window = wait_until(self._find_window, self.timeout, "the program's window")
         self.focus_window()
 
