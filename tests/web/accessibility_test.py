@@ -7,7 +7,6 @@ tree: every control's role, name and description (those the desktop window
 gives), the warning box as an alert dialog, and the result announced through
 a polite live region after "Calcular"."""
 
-import os
 import time
 
 import page
