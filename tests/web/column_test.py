@@ -148,7 +148,9 @@ class Phone(ColumnChecks):
         self.assertIn("  ", last)
         for _ in range(17):
             self.form.press(Keys.ARROW_UP)
-        self.assertEqual(self.form.shown("Combo1"), self.form.js("return arguments[0].textContent", entries[0]))
+        # A step of the closed list empties the field, then sets the entry.
+        first = self.form.js("return arguments[0].textContent", entries[0])
+        self.form.wait_for(lambda: self.form.shown("Combo1") == first, f"the list to show {first!r}", 2)
         # Tab leaves the open list for the next field, and the list closes.
         self.form.press(Keys.ALT, Keys.ARROW_DOWN)
         self.assertEqual(self.form.focus_element("Combo1").get_attribute("aria-expanded"), "true")
@@ -184,6 +186,17 @@ class At360(Phone, unittest.TestCase):
                 self.assertIsNone(self.form.warning_box())
                 self.assertEqual(self.form.shown("Text6"), example["result"])
                 self.assertEqual(self.form.shown("Label12"), example["observation"])
+
+
+    def test_printing_from_the_phone_gives_the_window_and_then_the_column_again(self):
+        self.form.type("Text2", "0.35")
+        self.form.js("dispatchEvent(new Event('beforeprint'))")
+        self.assertEqual(self.form.arrangement(), "desktop")
+        self.form.js("dispatchEvent(new Event('resize'))")  # the printer's page, measured
+        self.assertEqual(self.form.arrangement(), "desktop")
+        self.form.js("dispatchEvent(new Event('afterprint'))")
+        self.assertEqual(self.form.arrangement(), "column")
+        self.assertEqual(self.form.shown("Text2"), "0.35")
 
 
 class At412(Phone, unittest.TestCase):

@@ -27,8 +27,10 @@ function captionsFit(form) {
 export function arrange(form) {
   const desktop = form.closest("#desktop");
   let windowWidth = 0; // the window with its frame, at 1:1
+  let printing = false;
 
   const choose = () => {
+    if (printing) return;
     const wasColumn = root.classList.contains(COLUMN);
     const { scrollX, scrollY } = window;
     if (!windowWidth) {
@@ -57,5 +59,16 @@ export function arrange(form) {
   const grown = new ResizeObserver(choose);
   for (const caption of form.querySelectorAll(".frame > .legend, .option > span")) grown.observe(caption);
   document.fonts.ready.then(choose);
+  // The printed design record shows the window itself, whatever the screen
+  // it is printed from; the screen's arrangement comes back afterwards.
+  window.addEventListener("beforeprint", () => {
+    printing = true;
+    root.classList.remove(COLUMN);
+    root.dataset.arrangement = "desktop";
+  });
+  window.addEventListener("afterprint", () => {
+    printing = false;
+    choose();
+  });
   choose();
 }
