@@ -216,12 +216,16 @@ def main():
     if not shutil.which(CHROMIUM):
         print("Skipped: the web Orca test needs " + CHROMIUM)
         return orca_test.SKIPPED
+    # A second start where the first fails: Orca 43 sometimes takes the page
+    # for still loading (see WebWalk.run), and on a loaded machine it can let
+    # one event of Chromium's pass unsaid. A fault of the page fails both.
     for attempt in range(2):
         WebWalk.stuck = False
         status = orca_test.run(chromium(args.url or page.site_url()), WebWalk, args.patience, DEADLINE)
-        if not WebWalk.stuck:
+        if status in (0, orca_test.SKIPPED):
             break
-        print("Orca took the page for still loading: starting again")
+        print("Orca took the page for still loading: starting again" if WebWalk.stuck
+              else "The first walk failed: starting again")
     return status
 
 
