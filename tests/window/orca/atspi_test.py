@@ -17,12 +17,11 @@ desktop needs is missing.
 
 import argparse
 import os
-import signal
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from orca_test import ENTRIES, LEVEL  # noqa: E402
-from session import ToolSession, missing_tools, wait_until  # noqa: E402
+from session import ToolSession, deadline, missing_tools, wait_until  # noqa: E402
 
 SKIPPED = 77
 DEADLINE = 90  # seconds for the whole test, under CTest's timeout
@@ -151,16 +150,9 @@ def main():
               + " (scripts/install-deps installs them)")
         return SKIPPED
 
-    def out_of_time(signum, frame):
-        raise TimeoutError("the test took more than %d seconds" % DEADLINE)
-
-    # Every process is stopped on the way out, even on a timeout or SIGTERM.
-    signal.signal(signal.SIGALRM, out_of_time)
-    signal.signal(signal.SIGTERM, lambda signum, frame: sys.exit("terminated"))
-    signal.alarm(DEADLINE)
     faults = []
     try:
-        with ToolSession(args.program) as session:
+        with deadline(DEADLINE), ToolSession(args.program) as session:
             # The binding finds the accessibility bus through the session's.
             for name in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"):
                 os.environ[name] = session.env[name]
@@ -173,8 +165,6 @@ def main():
             faults = driver.faults
     except Exception as error:
         faults.append("the session failed: %r" % error)
-    finally:
-        signal.alarm(0)
     for fault in faults:
         print("FAULT: " + fault)
     if not faults:

@@ -18,11 +18,10 @@ missing, or another Orca of this user is running.
 import argparse
 import os
 import re
-import signal
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from session import Session, missing_tools, other_orca_running  # noqa: E402
+from session import Session, deadline, missing_tools, other_orca_running  # noqa: E402
 
 SKIPPED = 77
 DEADLINE = 180  # seconds for the whole test, under CTest's timeout
@@ -177,12 +176,7 @@ class Walk:
         self.once("Calcular, rigid", r"D = 10\.00", heard)
 
 
-class OutOfTime(Exception):
-    """The whole test's deadline: not a TimeoutError, which a step takes for
-    one thing Orca did not say and walks on."""
-
-
-def run(command, walk_class, patience, deadline=DEADLINE):
+def run(command, walk_class, patience, seconds=DEADLINE):
     """Walks `command` (a program, or a browser's command line) with Orca:
     walk_class(session, patience).run(); prints what Orca said and every
     fault, and returns the test's exit status."""
@@ -195,16 +189,9 @@ def run(command, walk_class, patience, deadline=DEADLINE):
         print("Skipped: another Orca of this user is running, and Orca runs once a user")
         return SKIPPED
 
-    def out_of_time(signum, frame):
-        raise OutOfTime("the test took more than %d seconds" % deadline)
-
-    # Every process is stopped on the way out, even on a timeout or SIGTERM.
-    signal.signal(signal.SIGALRM, out_of_time)
-    signal.signal(signal.SIGTERM, lambda signum, frame: sys.exit("terminated"))
-    signal.alarm(deadline)
     faults = []
     try:
-        with Session(command) as session:
+        with deadline(seconds), Session(command) as session:
             walk = walk_class(session, patience)
             try:
                 walk.run()
@@ -217,8 +204,6 @@ def run(command, walk_class, patience, deadline=DEADLINE):
                     print("  " + utterance)
     except Exception as error:
         faults.append("the session failed: %r" % error)
-    finally:
-        signal.alarm(0)
     for fault in faults:
         print("FAULT: " + fault)
     return 1 if faults else 0

@@ -12,11 +12,13 @@ A ToolSession has no screen reader: the desktop's accessibility is turned
 on, as any assistive tool turns it on, and the test itself is the tool.
 """
 
+import contextlib
 import os
 import re
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -312,3 +314,25 @@ def signal_group(pid, signum):
         os.killpg(pid, signum)
     except ProcessLookupError:
         pass
+
+
+class OutOfTime(Exception):
+    """The whole test's deadline: not a step's timeout, which a walk notes
+    and walks on from."""
+
+
+@contextlib.contextmanager
+def deadline(seconds):
+    """Ends the test with OutOfTime after `seconds`, and on SIGTERM (CTest's
+    timeout) by an exit, so that a session's processes are stopped on the
+    way out either way."""
+    def out_of_time(signum, frame):
+        raise OutOfTime("the test took more than %d seconds" % seconds)
+
+    signal.signal(signal.SIGALRM, out_of_time)
+    signal.signal(signal.SIGTERM, lambda signum, frame: sys.exit("terminated"))
+    signal.alarm(seconds)
+    try:
+        yield
+    finally:
+        signal.alarm(0)
