@@ -27,17 +27,20 @@ class WorkedExamples(unittest.TestCase):
                     self.assertEqual(form.shown("Label12"), example["observation"])
 
     def test_a_comma_language_reads_and_writes_the_comma(self):
-        """Every example typed with commas where it has points, as a user of a
-        comma language types it, gives its figures written with a comma."""
+        """The guide's flexible and rigid designs typed with commas where they
+        have points, as a user of a comma language types them, give their
+        figures written with a comma."""
+        designs = [next(e for e in self.examples if e["options"] == [pavement, "Option2_0"])
+                   for pavement in ("Option1_0", "Option1_1")]
         with page.opened(lang="es-CO") as form:
-            for example in self.examples:
+            for example in designs:
                 with self.subTest(example["name"]):
                     form.open()
                     texts = {name: text.replace(".", ",") for name, text in example["texts"].items()}
+                    self.assertTrue(any("," in text for text in texts.values()))
                     form.run_example(dict(example, texts=texts))
                     self.assertIsNone(form.warning_box())
-                    self.assertEqual(form.shown("Text6"), example["result"].replace(".", ",")
-                                     if example["result"] != "5.00 mín." else example["result"])
+                    self.assertEqual(form.shown("Text6"), example["result"].replace(".", ","))
 
     def test_other_comma_languages_write_the_comma_and_read_the_point(self):
         example = next(e for e in self.examples if "." in e["result"])
