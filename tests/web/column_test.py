@@ -148,9 +148,7 @@ class Phone(ColumnChecks):
         self.assertIn("  ", last)
         for _ in range(17):
             self.form.press(Keys.ARROW_UP)
-        # A step of the closed list empties the field, then sets the entry.
-        first = self.form.js("return arguments[0].textContent", entries[0])
-        self.form.wait_for(lambda: self.form.shown("Combo1") == first, f"the list to show {first!r}", 2)
+        self.form.wait_shown("Combo1", self.form.js("return arguments[0].textContent", entries[0]))
         # Tab leaves the open list for the next field, and the list closes.
         self.form.press(Keys.ALT, Keys.ARROW_DOWN)
         self.assertEqual(self.form.focus_element("Combo1").get_attribute("aria-expanded"), "true")

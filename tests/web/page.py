@@ -181,6 +181,11 @@ class Page:
                        "if (e.matches('.combo')) return e.querySelector('input').value;"
                        "const c = e.querySelector(':scope > .legend, :scope > span'); return (c || e).textContent;", name)
 
+    def wait_shown(self, name, text):
+        """Waits for a control to show `text`: a step of the closed list
+        empties the field first and sets the entry a moment later."""
+        self.wait_for(lambda: self.shown(name) == text, f"{name} to show {text!r}", 2)
+
     def warning_box(self):
         """The open warning box as (title, message, button), or None."""
         return self.js("const d = document.getElementById('warning-box'); if (!d.open) return null;"

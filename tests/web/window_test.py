@@ -109,8 +109,7 @@ class Window(page.PageTest):
         expanded = lambda: combo.get_attribute("aria-expanded")
 
         def shows(text):
-            # A step of the closed list empties the field, then sets the entry.
-            self.form.wait_for(lambda: self.form.shown("Combo1") == text, f"the list to show {text!r}", 2)
+            self.form.wait_shown("Combo1", text)
 
         # From no entry a step up reaches none; twelve steps down reach the
         # twelfth row, and a page key steps as an arrow.
