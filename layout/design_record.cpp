@@ -4,11 +4,14 @@
 
 #include "layout/design_record.h"
 
+#include "engine/numbers.h"
 #include "layout/captions.h"
 #include "layout/control_table.h"
+#include "layout/record_values.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace viandor {
 namespace {
@@ -20,6 +23,7 @@ struct SymbolUnit {
     std::string_view Symbol, Unit;
 };
 constexpr SymbolUnit SymbolUnits[]{{"W18", "ESAL"}, {"D", "plg"}};
+constexpr std::string_view Traffic = SymbolUnits[0].Symbol;
 
 // "W18 =" -> "W18": a caption that reads as an equation names its value.
 std::string_view Symbol(std::string_view caption) {
@@ -34,14 +38,26 @@ std::string_view SymbolUnitOf(std::string_view symbol) {
     return {};
 }
 
-// The text box `row` as a record line: its spoken name and its unit.
-RecordEntry Entry(const DesignSheet& sheet, const ControlRow& row, const std::string& value) {
+// "Módulo de rotura del concreto - Sc (psi)" -> "... - Sc": the unit has its
+// own column.
+std::string_view WithoutUnit(std::string_view name, std::string_view unit) {
+    if (unit.empty())
+        return name;
+    const std::string suffix = " (" + std::string(unit) + ")";
+    return name.ends_with(suffix) ? name.substr(0, name.size() - suffix.size()) : name;
+}
+
+// The text box `row` holding `text`: named as a screen reader names it, its
+// value as the calculation reads it, with its unit and SI equivalent.
+RecordEntry Entry(const DesignSheet& sheet, const ControlRow& row, const std::string& text) {
     const SpokenTexts spoken = SpokenTextsOf(sheet.View, row);
     const std::string_view name = Symbol(spoken.Name);
     std::string_view unit = UnitOf(sheet.View, row);
     if (unit.empty())
         unit = SymbolUnitOf(name);
-    return {std::string(name), value, std::string(unit)};
+    const SIQuantity si = ToSI(ReadNumber(text), unit, sheet.DecimalMark);
+    return {std::string(WithoutUnit(name, unit)), AsRead(text, sheet.DecimalMark),
+            std::string(unit), si.Value, si.Unit};
 }
 
 // Whether the mode reads the input: the rigid inputs only where enabled.
@@ -63,21 +79,35 @@ RecordEntry Chosen(const DesignSheet& sheet, std::string_view frame, std::string
             {}};
 }
 
+// The level chosen in the combo, in percent: its label is "95 %  Zr=-1.645".
+RecordEntry Reliability(const DesignSheet& sheet) {
+    RecordEntry entry{std::string(SpokenTextsOf(sheet.View, *FindControl("Combo1")).Name),
+                      std::string(NoLevelChosen),
+                      {}};
+    if (LookupReliability(sheet.Combo1)) {
+        const std::string_view label = sheet.Combo1;
+        entry.Value = AsRead(label.substr(0, label.find(' ')), sheet.DecimalMark);
+        entry.Unit = "%";
+    }
+    return entry;
+}
+
 } // namespace
 
-DesignRecord RecordOf(const DesignSheet& sheet) {
+DesignRecord RecordOf(const DesignSheet& sheet, RecordState state) {
+    const bool result = state != RecordState::NoResult;
     DesignRecord record;
     record.Title =
         std::string(FormCaption) + " " + std::string(Version) + " — " + std::string(RecordSubject);
+    record.State = state;
     record.Pavement = Chosen(sheet, "Frame1", "Option1", sheet.Option1);
     record.Analysis = Chosen(sheet, "Frame5", "Option2", sheet.Option2);
-    const ControlRow& combo = *FindControl("Combo1");
-    record.Reliability = {std::string(SpokenTextsOf(sheet.View, combo).Name), sheet.Combo1, {}};
+    record.Reliability = Reliability(sheet);
 
     std::vector<const BoundText*> inputs;
     // Without a result, only what is typed: nothing was read yet.
     for (const BoundText& bound : BoundTexts)
-        if (Read(sheet, bound.Name) && !(sheet.Text6.empty() && (sheet.*bound.Member).empty()))
+        if (Read(sheet, bound.Name) && (result || !(sheet.*bound.Member).empty()))
             inputs.push_back(&bound);
     std::sort(inputs.begin(), inputs.end(), [](const BoundText* a, const BoundText* b) {
         return FindControl(a->Name)->TabIndex < FindControl(b->Name)->TabIndex;
@@ -85,12 +115,34 @@ DesignRecord RecordOf(const DesignSheet& sheet) {
     for (const BoundText* bound : inputs)
         record.Inputs.push_back(Entry(sheet, *FindControl(bound->Name), sheet.*bound->Member));
 
-    const ControlRow& result = *FindControl("Text6");
-    record.ResultCaption = std::string(CaptionOf(sheet.View, result.Container));
-    record.Result = Entry(sheet, result, sheet.Text6);
+    const ControlRow& shown = *FindControl("Text6");
+    record.ResultCaption = std::string(CaptionOf(sheet.View, shown.Container));
+    record.Result = Entry(sheet, shown, result ? sheet.Text6 : std::string());
+    if (result) {
+        // What the equation used beside the inputs, as it used them.
+        record.Derived = {
+            {"ZR", FormatNumber(sheet.Zr, NumberPattern::Plain, sheet.DecimalMark), {}},
+            {"ΔPSI",
+             FormatNumber(sheet.PSIi - sheet.PSIf, NumberPattern::Plain, sheet.DecimalMark),
+             {}},
+        };
+        // The result box shows whatever it shows ("5.00 mín." included);
+        // a traffic is also given in whole axles, as its pattern rounds it.
+        record.Result.Value = sheet.Text6;
+        if (record.Result.Name == Traffic)
+            record.ResultInFull = {
+                record.Result.Name + " (completo)",
+                FormatNumber(std::round(sheet.W18), NumberPattern::Plain, sheet.DecimalMark),
+                record.Result.Unit};
+    } else {
+        record.Result.Value.clear();
+        record.Result.SIValue.clear();
+        record.Result.SIUnit.clear();
+    }
     const ControlRow& observation = *FindControl("Label12");
-    record.Observation = {
-        std::string(CaptionOf(sheet.View, observation.Container)), sheet.Label12, {}};
+    record.Observation = {std::string(CaptionOf(sheet.View, observation.Container)),
+                          result ? sheet.Label12 : std::string(),
+                          {}};
     return record;
 }
 
