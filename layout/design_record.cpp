@@ -4,6 +4,7 @@
 
 #include "layout/design_record.h"
 
+#include "layout/binding.h"
 #include "layout/captions.h"
 #include "layout/control_table.h"
 
@@ -45,21 +46,18 @@ RecordEntry Entry(const DesignSheet& sheet, const ControlRow& row, const std::st
 }
 
 // Whether the mode reads the input: the rigid inputs only where enabled.
-bool Read(const DesignSheet& sheet, std::string_view name) {
-    for (const RigidInput& input : RigidInputs)
-        if (input.Name == name)
-            return (sheet.View.*input.State).Enabled;
-    return true;
+bool Read(const DesignSheet& sheet, const TextBinding& text) {
+    const FieldState* rigid = RigidStateOf(sheet.View, text);
+    return rigid == nullptr || rigid->Enabled;
 }
 
 // The chosen member of an option group, under the group's frame caption.
-RecordEntry Chosen(const DesignSheet& sheet, std::string_view frame, std::string_view group,
-                   const std::array<bool, 2>& selection) {
-    std::string member(group);
-    member += selection[1] ? "_1" : "_0";
+RecordEntry Chosen(const DesignSheet& sheet, const OptionGroupBinding& group) {
+    const std::array<bool, 2>& selection = sheet.*group.Selection;
     const bool any = selection[0] || selection[1];
-    return {std::string(CaptionOf(sheet.View, frame)),
-            any ? std::string(CaptionOf(sheet.View, member)) : std::string(),
+    return {std::string(CaptionOf(sheet.View, group.Frame)),
+            any ? std::string(CaptionOf(sheet.View, group.Members[selection[1] ? 1 : 0]))
+                : std::string(),
             {}};
 }
 
@@ -69,28 +67,32 @@ DesignRecord RecordOf(const DesignSheet& sheet) {
     DesignRecord record;
     record.Title =
         std::string(FormCaption) + " " + std::string(Version) + " — " + std::string(RecordSubject);
-    record.Pavement = Chosen(sheet, "Frame1", "Option1", sheet.Option1);
-    record.Analysis = Chosen(sheet, "Frame5", "Option2", sheet.Option2);
-    const ControlRow& combo = *FindControl("Combo1");
-    record.Reliability = {std::string(SpokenTextsOf(sheet.View, combo).Name), sheet.Combo1, {}};
+    record.Pavement = Chosen(sheet, PavementGroup);
+    record.Analysis = Chosen(sheet, AnalysisGroup);
+    const ControlRow& combo = *FindControl(ReliabilityCombo.Name);
+    record.Reliability = {
+        std::string(SpokenTextsOf(sheet.View, combo).Name), sheet.*ReliabilityCombo.Text, {}};
 
-    std::vector<const BoundText*> inputs;
+    const std::string& result = sheet.*ResultText.Member;
+    std::vector<const TextBinding*> inputs;
     // Without a result, only what is typed: nothing was read yet.
-    for (const BoundText& bound : BoundTexts)
-        if (Read(sheet, bound.Name) && !(sheet.Text6.empty() && (sheet.*bound.Member).empty()))
-            inputs.push_back(&bound);
-    std::sort(inputs.begin(), inputs.end(), [](const BoundText* a, const BoundText* b) {
+    for (const TextBinding& text : TextBindings)
+        if (text.Way == Direction::Input && Read(sheet, text) &&
+            !(result.empty() && (sheet.*text.Member).empty()))
+            inputs.push_back(&text);
+    std::sort(inputs.begin(), inputs.end(), [](const TextBinding* a, const TextBinding* b) {
         return FindControl(a->Name)->TabIndex < FindControl(b->Name)->TabIndex;
     });
-    for (const BoundText* bound : inputs)
-        record.Inputs.push_back(Entry(sheet, *FindControl(bound->Name), sheet.*bound->Member));
+    for (const TextBinding* text : inputs)
+        record.Inputs.push_back(Entry(sheet, *FindControl(text->Name), sheet.*text->Member));
 
-    const ControlRow& result = *FindControl("Text6");
-    record.ResultCaption = std::string(CaptionOf(sheet.View, result.Container));
-    record.Result = Entry(sheet, result, sheet.Text6);
-    const ControlRow& observation = *FindControl("Label12");
-    record.Observation = {
-        std::string(CaptionOf(sheet.View, observation.Container)), sheet.Label12, {}};
+    const ControlRow& resultRow = *FindControl(ResultText.Name);
+    record.ResultCaption = std::string(CaptionOf(sheet.View, resultRow.Container));
+    record.Result = Entry(sheet, resultRow, result);
+    const ControlRow& observation = *FindControl(ObservationText.Name);
+    record.Observation = {std::string(CaptionOf(sheet.View, observation.Container)),
+                          sheet.*ObservationText.Member,
+                          {}};
     return record;
 }
 
