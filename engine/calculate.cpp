@@ -7,6 +7,7 @@
 #include "engine/flexible.h"
 #include "engine/numbers.h"
 #include "engine/range_check.h"
+#include "engine/reliability.h"
 #include "engine/rigid.h"
 
 namespace viandor {

@@ -8,7 +8,7 @@
 // message through the warning box and ends the command, leaving the last
 // result in Text6 and an empty Label12.
 
-#include "design_sheet.h"
+#include "engine/design_sheet.h"
 
 namespace viandor {
 

@@ -34,22 +34,33 @@ struct ViewState {
     std::vector<std::string> Combo1;                        // the reliability list
 };
 
+// The members bear the names of the window's controls that show them, the
+// form's own names since its design.
 struct DesignSheet {
     // Input texts, exactly as the user left them.
-    std::string Combo1 = "Reliability (R)";
-    std::string Text1, Text2, Text3, Text4, Text5, Text7, Text8, Text9, Text10;
+    std::string Combo1 = "Reliability (R)"; // the reliability level, a label of the list
+    std::string Text2;                      // overall standard deviation So
+    std::string Text3;                      // initial serviceability PSIi
+    std::string Text4;                      // terminal serviceability PSIf
+    std::string Text5;  // subgrade: resilient modulus Mr (psi) or reaction modulus k (pci)
+    std::string Text1;  // concrete elastic modulus Ec (psi), rigid only
+    std::string Text8;  // concrete modulus of rupture Sc (psi), rigid only
+    std::string Text9;  // load transfer coefficient J, rigid only
+    std::string Text10; // drainage coefficient Cd, rigid only
+    std::string Text7;  // the analysis input: W18 (ESAL) to design for, or the SN / D (plg) to rate
 
     // Option groups: [0] flexible / design, [1] rigid / traffic.
-    std::array<bool, 2> Option1{};
-    std::array<bool, 2> Option2{};
+    std::array<bool, 2> Option1{}; // the pavement
+    std::array<bool, 2> Option2{}; // the analysis
 
-    // Outputs: the result box and the observation line.
-    std::string Text6, Label12;
+    // Outputs of the calculation.
+    std::string Text6;   // the result: SN, D (plg) or W18 (ESAL), as the mode says
+    std::string Label12; // the observation line: empty, or one warning
 
     ViewState View;
 
     // The decimal mark of the user's regional settings (UTF-8), written into
-    // results; fields are always read with ".".
+    // results; fields are read with either mark.
     std::string DecimalMark = ".";
 
     // Working values, overwritten by each calculation as far as it gets.
@@ -60,19 +71,18 @@ struct DesignSheet {
     int Trials = 0; // grid values the last search visited, the stopping one included
 };
 
-// The four inputs only a rigid pavement reads (Ec, Sc, J, Cd): their control
-// names, their texts and how the mode shows them.
+// The four inputs only a rigid pavement reads (Ec, Sc, J, Cd): their texts
+// and how the mode shows them.
 struct RigidInput {
-    std::string_view Name;
     std::string DesignSheet::*Text;
     FieldState ViewState::*State;
 };
 
 inline constexpr RigidInput RigidInputs[] = {
-    {"Text1", &DesignSheet::Text1, &ViewState::Text1},
-    {"Text8", &DesignSheet::Text8, &ViewState::Text8},
-    {"Text9", &DesignSheet::Text9, &ViewState::Text9},
-    {"Text10", &DesignSheet::Text10, &ViewState::Text10},
+    {&DesignSheet::Text1, &ViewState::Text1},
+    {&DesignSheet::Text8, &ViewState::Text8},
+    {&DesignSheet::Text9, &ViewState::Text9},
+    {&DesignSheet::Text10, &ViewState::Text10},
 };
 
 // Selects member `index` of an option group and clears the other.

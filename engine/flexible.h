@@ -6,7 +6,7 @@
 // The flexible-pavement branch: traffic from a structural number, or the
 // smallest structural number on the 0.01 grid that carries a traffic.
 
-#include "design_sheet.h"
+#include "engine/design_sheet.h"
 
 namespace viandor {
 

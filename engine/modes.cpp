@@ -4,7 +4,7 @@
 
 #include "engine/modes.h"
 
-#include "engine/numbers.h"
+#include "engine/reliability.h"
 
 namespace viandor {
 namespace {

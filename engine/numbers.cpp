@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <version>
 
 // Floating-point std::from_chars and std::to_chars with a precision are not in
@@ -21,14 +22,6 @@
 #endif
 
 namespace viandor {
-
-std::optional<double> LookupReliability(std::string_view label) {
-    for (const ReliabilityRow& row : ReliabilityTable) {
-        if (row.Label == label)
-            return row.Zr;
-    }
-    return std::nullopt;
-}
 
 namespace {
 

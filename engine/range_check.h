@@ -7,8 +7,8 @@
 // value it is read into, its bounds (inclusive) and the message that refuses
 // it. The same bounds say when a computed result lies outside the nomograph.
 
-#include "design_sheet.h"
-#include "numbers.h"
+#include "engine/design_sheet.h"
+#include "engine/numbers.h"
 
 namespace viandor {
 

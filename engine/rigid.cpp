@@ -68,6 +68,7 @@ void RigidBranch(DesignSheet& sheet, const WarningBox& warningBox) {
         }
         sheet.Text6 = FormatNumber(sheet.W18, NumberPattern::Scientific, sheet.DecimalMark);
         if (Ranges.W18.Outside(sheet.W18)) {
+            // The program's own text, its missing blank after "(W18)" included: kept on purpose.
             sheet.Label12 =
                 "ADVERTENCIA: Tránsito (W18)por fuera del rango del nomograma AASHTO (0.05 - 1000 millones ESAL)";
         }
@@ -89,6 +90,7 @@ void RigidBranch(DesignSheet& sheet, const WarningBox& warningBox) {
                     "ADVERTENCIA: Espesor de losa (D) por fuera del rango del nomograma AASHTO (5 - 14 plg)";
             }
         } else {
+            // The program's own text: its point stays whatever the regional mark, on purpose.
             sheet.Text6 = "5.00 mín.";
             sheet.Label12 =
                 "ADVERTENCIA: Se reporta el espesor mínimo de losa del rango del nomograma AASHTO";

@@ -7,7 +7,7 @@
 // thickness on the 0.1-inch grid that carries a traffic, rounded up to the
 // half inch.
 
-#include "design_sheet.h"
+#include "engine/design_sheet.h"
 
 #include <optional>
 

@@ -19,6 +19,7 @@
 #include "engine/calculate.h"
 #include "engine/modes.h"
 #include "engine/numbers.h"
+#include "engine/reliability.h"
 #include "engine/rigid.h"
 #include "fuzz/require.h"
 #include "fuzz/shown_number.h"

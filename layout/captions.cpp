@@ -44,13 +44,6 @@ std::string_view CaptionOf(const ViewState& view, std::string_view name) {
     return row ? row->Text : std::string_view{};
 }
 
-const ControlRow* FindControl(std::string_view name) {
-    for (const ControlRow& row : ControlTable)
-        if (row.Name == name)
-            return &row;
-    return nullptr;
-}
-
 bool HasSpokenTexts(const ControlRow& row) { return !row.Buddy.empty() || !row.SpokenName.empty(); }
 
 std::string_view UnitOf(const ViewState& view, const ControlRow& row) {

@@ -120,4 +120,12 @@ inline constexpr std::array<ControlRow, 39> ControlTable{{
 
 using layout::ControlTable;
 
+// The row of the layout table named `name`, or nullptr.
+constexpr const ControlRow* FindControl(std::string_view name) {
+    for (const ControlRow& row : ControlTable)
+        if (row.Name == name)
+            return &row;
+    return nullptr;
+}
+
 } // namespace viandor

@@ -5,6 +5,8 @@
 #include "layout/design_record.h"
 
 #include "engine/numbers.h"
+#include "engine/reliability.h"
+#include "layout/binding.h"
 #include "layout/captions.h"
 #include "layout/control_table.h"
 #include "layout/record_values.h"
@@ -61,31 +63,29 @@ RecordEntry Entry(const DesignSheet& sheet, const ControlRow& row, const std::st
 }
 
 // Whether the mode reads the input: the rigid inputs only where enabled.
-bool Read(const DesignSheet& sheet, std::string_view name) {
-    for (const RigidInput& input : RigidInputs)
-        if (input.Name == name)
-            return (sheet.View.*input.State).Enabled;
-    return true;
+bool Read(const DesignSheet& sheet, const TextBinding& text) {
+    const FieldState* rigid = RigidStateOf(sheet.View, text);
+    return rigid == nullptr || rigid->Enabled;
 }
 
 // The chosen member of an option group, under the group's frame caption.
-RecordEntry Chosen(const DesignSheet& sheet, std::string_view frame, std::string_view group,
-                   const std::array<bool, 2>& selection) {
-    std::string member(group);
-    member += selection[1] ? "_1" : "_0";
+RecordEntry Chosen(const DesignSheet& sheet, const OptionGroupBinding& group) {
+    const std::array<bool, 2>& selection = sheet.*group.Selection;
     const bool any = selection[0] || selection[1];
-    return {std::string(CaptionOf(sheet.View, frame)),
-            any ? std::string(CaptionOf(sheet.View, member)) : std::string(),
+    return {std::string(CaptionOf(sheet.View, group.Frame)),
+            any ? std::string(CaptionOf(sheet.View, group.Members[selection[1] ? 1 : 0]))
+                : std::string(),
             {}};
 }
 
 // The level chosen in the combo, in percent: its label is "95 %  Zr=-1.645".
 RecordEntry Reliability(const DesignSheet& sheet) {
-    RecordEntry entry{std::string(SpokenTextsOf(sheet.View, *FindControl("Combo1")).Name),
-                      std::string(NoLevelChosen),
-                      {}};
-    if (LookupReliability(sheet.Combo1)) {
-        const std::string_view label = sheet.Combo1;
+    RecordEntry entry{
+        std::string(SpokenTextsOf(sheet.View, *FindControl(ReliabilityCombo.Name)).Name),
+        std::string(NoLevelChosen),
+        {}};
+    const std::string_view label = sheet.*ReliabilityCombo.Text;
+    if (LookupReliability(label)) {
         entry.Value = AsRead(label.substr(0, label.find(' ')), sheet.DecimalMark);
         entry.Unit = "%";
     }
@@ -100,24 +100,25 @@ DesignRecord RecordOf(const DesignSheet& sheet, RecordState state) {
     record.Title =
         std::string(FormCaption) + " " + std::string(Version) + " — " + std::string(RecordSubject);
     record.State = state;
-    record.Pavement = Chosen(sheet, "Frame1", "Option1", sheet.Option1);
-    record.Analysis = Chosen(sheet, "Frame5", "Option2", sheet.Option2);
+    record.Pavement = Chosen(sheet, PavementGroup);
+    record.Analysis = Chosen(sheet, AnalysisGroup);
     record.Reliability = Reliability(sheet);
 
-    std::vector<const BoundText*> inputs;
+    std::vector<const TextBinding*> inputs;
     // Without a result, only what is typed: nothing was read yet.
-    for (const BoundText& bound : BoundTexts)
-        if (Read(sheet, bound.Name) && (result || !(sheet.*bound.Member).empty()))
-            inputs.push_back(&bound);
-    std::sort(inputs.begin(), inputs.end(), [](const BoundText* a, const BoundText* b) {
+    for (const TextBinding& text : TextBindings)
+        if (text.Way == Direction::Input && Read(sheet, text) &&
+            (result || !(sheet.*text.Member).empty()))
+            inputs.push_back(&text);
+    std::sort(inputs.begin(), inputs.end(), [](const TextBinding* a, const TextBinding* b) {
         return FindControl(a->Name)->TabIndex < FindControl(b->Name)->TabIndex;
     });
-    for (const BoundText* bound : inputs)
-        record.Inputs.push_back(Entry(sheet, *FindControl(bound->Name), sheet.*bound->Member));
+    for (const TextBinding* text : inputs)
+        record.Inputs.push_back(Entry(sheet, *FindControl(text->Name), sheet.*text->Member));
 
-    const ControlRow& shown = *FindControl("Text6");
+    const ControlRow& shown = *FindControl(ResultText.Name);
     record.ResultCaption = std::string(CaptionOf(sheet.View, shown.Container));
-    record.Result = Entry(sheet, shown, result ? sheet.Text6 : std::string());
+    record.Result = Entry(sheet, shown, result ? sheet.*ResultText.Member : std::string());
     if (result) {
         // What the equation used beside the inputs, as it used them.
         record.Derived = {
@@ -128,7 +129,7 @@ DesignRecord RecordOf(const DesignSheet& sheet, RecordState state) {
         };
         // The result box shows whatever it shows ("5.00 mín." included);
         // a traffic is also given in whole axles, as its pattern rounds it.
-        record.Result.Value = sheet.Text6;
+        record.Result.Value = sheet.*ResultText.Member;
         if (record.Result.Name == Traffic)
             record.ResultInFull = {
                 record.Result.Name + " (completo)",
@@ -139,9 +140,9 @@ DesignRecord RecordOf(const DesignSheet& sheet, RecordState state) {
         record.Result.SIValue.clear();
         record.Result.SIUnit.clear();
     }
-    const ControlRow& observation = *FindControl("Label12");
+    const ControlRow& observation = *FindControl(ObservationText.Name);
     record.Observation = {std::string(CaptionOf(sheet.View, observation.Container)),
-                          result ? sheet.Label12 : std::string(),
+                          result ? sheet.*ObservationText.Member : std::string(),
                           {}};
     return record;
 }

@@ -4,15 +4,18 @@
 
 #include "layout/record_keeper.h"
 
-#include "layout/captions.h"
+#include "layout/binding.h"
 
 namespace viandor {
 
 bool SameInputs(const DesignSheet& a, const DesignSheet& b) {
-    for (const BoundText& bound : BoundTexts)
-        if (a.*bound.Member != b.*bound.Member)
+    for (const TextBinding& text : TextBindings)
+        if (text.Way == Direction::Input && a.*text.Member != b.*text.Member)
             return false;
-    return a.Combo1 == b.Combo1 && a.Option1 == b.Option1 && a.Option2 == b.Option2;
+    for (const OptionGroupBinding& group : OptionGroups)
+        if (a.*group.Selection != b.*group.Selection)
+            return false;
+    return a.*ReliabilityCombo.Text == b.*ReliabilityCombo.Text;
 }
 
 void RecordKeeper::Calculated(const DesignSheet& sheet, bool refused) {

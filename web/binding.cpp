@@ -7,6 +7,8 @@
 // table the page builds its controls from. The page keeps no state of its
 // own beyond what its controls show.
 
+#include "layout/binding.h"
+
 #include "engine/calculate.h"
 #include "engine/design_sheet.h"
 #include "engine/modes.h"
@@ -134,11 +136,30 @@ val RecordTexts() {
 }
 
 // The input text boxes the page copies into the sheet before an operation.
-val InputNames() {
-    val names = val::array();
-    for (const BoundText& bound : BoundTexts)
-        names.call<void>("push", Str(bound.Name));
-    return names;
+// The binding table, for the page to walk: the text boxes it copies in, the
+// combo, the option groups and where the focus starts.
+val Bindings() {
+    val inputs = val::array();
+    for (const TextBinding& text : TextBindings)
+        if (text.Way == Direction::Input)
+            inputs.call<void>("push", Str(text.Name));
+    val groups = val::array();
+    for (const OptionGroupBinding& group : OptionGroups) {
+        val g = val::object();
+        g.set("name", Str(group.Name));
+        val members = val::array();
+        for (std::string_view member : group.Members)
+            members.call<void>("push", Str(member));
+        g.set("members", members);
+        groups.call<void>("push", g);
+    }
+    val b = val::object();
+    b.set("inputs", inputs);
+    b.set("combo", Str(ReliabilityCombo.Name));
+    b.set("groups", groups);
+    b.set("result", Str(ResultText.Name));
+    b.set("firstFocus", Str(FirstFocus));
+    return b;
 }
 
 class Sheet {
@@ -148,18 +169,21 @@ public:
     // The controls' texts and selections, as the window copies them in
     // before every operation.
     void Collect(const val& inputs) {
-        for (const BoundText& bound : BoundTexts)
-            sheet.*bound.Member = inputs[Str(bound.Name)].as<std::string>();
-        sheet.Combo1 = inputs["Combo1"].as<std::string>();
-        for (int i = 0; i < 2; ++i) {
-            sheet.Option1[i] = inputs["Option1"][i].as<bool>();
-            sheet.Option2[i] = inputs["Option2"][i].as<bool>();
-        }
+        for (const TextBinding& text : TextBindings)
+            if (text.Way == Direction::Input)
+                sheet.*text.Member = inputs[Str(text.Name)].as<std::string>();
+        sheet.*ReliabilityCombo.Text = inputs[Str(ReliabilityCombo.Name)].as<std::string>();
+        for (const OptionGroupBinding& group : OptionGroups)
+            for (int i = 0; i < 2; ++i)
+                (sheet.*group.Selection)[i] = inputs[Str(group.Name)][i].as<bool>();
     }
 
     void StartUp() { viandor::StartUp(sheet); }
-    void PavementTypeClick() { viandor::PavementTypeClick(sheet); }
-    void AnalysisTypeClick() { viandor::AnalysisTypeClick(sheet); }
+    // The operation a member of that option group runs when it becomes selected.
+    void Click(const std::string& group) {
+        if (const OptionGroupBinding* bound = FindOptionGroup(group))
+            bound->Click(sheet);
+    }
 
     // Runs "Calcular". The page cannot wait inside the command for its box
     // to close; a refusal is the command's last act, so the box is returned
@@ -201,24 +225,24 @@ public:
     // Everything the controls show, by control name.
     val View() const {
         val texts = val::object();
-        for (const BoundText& bound : BoundTexts)
-            texts.set(Str(bound.Name), sheet.*bound.Member);
-        texts.set("Text6", sheet.Text6);
-        texts.set("Label12", sheet.Label12);
-        texts.set("Combo1", sheet.Combo1);
+        for (const TextBinding& text : TextBindings)
+            texts.set(Str(text.Name), sheet.*text.Member);
+        texts.set(Str(ReliabilityCombo.Name), sheet.*ReliabilityCombo.Text);
 
         val captions = val::object();
         for (std::string_view name : DynamicCaptionNames())
             captions.set(Str(name), Str(CaptionOf(sheet.View, name)));
 
         val fields = val::object();
-        for (const RigidInput& input : RigidInputs) {
-            const FieldState& state = sheet.View.*input.State;
+        for (const TextBinding& text : TextBindings) {
+            const FieldState* state = RigidStateOf(sheet.View, text);
+            if (state == nullptr)
+                continue;
             val field = val::object();
-            field.set("enabled", state.Enabled);
-            field.set("tabStop", state.TabStop);
-            field.set("buttonFace", state.BackColor == SystemColor::ButtonFace);
-            fields.set(Str(input.Name), field);
+            field.set("enabled", state->Enabled);
+            field.set("tabStop", state->TabStop);
+            field.set("buttonFace", state->BackColor == SystemColor::ButtonFace);
+            fields.set(Str(text.Name), field);
         }
 
         val spoken = val::object();
@@ -237,9 +261,9 @@ public:
         view.set("captions", captions);
         view.set("fields", fields);
         view.set("spoken", spoken);
-        view.set("list", Strings(sheet.View.Combo1));
-        view.set("Option1", Pair(sheet.Option1));
-        view.set("Option2", Pair(sheet.Option2));
+        view.set("list", Strings(sheet.View.*ReliabilityCombo.List));
+        for (const OptionGroupBinding& group : OptionGroups)
+            view.set(Str(group.Name), Pair(sheet.*group.Selection));
         return view;
     }
 
@@ -253,15 +277,14 @@ private:
 EMSCRIPTEN_BINDINGS(viandor) {
     using namespace viandor;
     emscripten::function("layout", &Layout);
-    emscripten::function("inputNames", &InputNames);
+    emscripten::function("bindings", &Bindings);
     emscripten::function("recordTexts", &RecordTexts);
     emscripten::class_<Sheet>("Sheet")
         .constructor<>()
         .function("setDecimalMark", &Sheet::SetDecimalMark)
         .function("collect", &Sheet::Collect)
         .function("startUp", &Sheet::StartUp)
-        .function("pavementTypeClick", &Sheet::PavementTypeClick)
-        .function("analysisTypeClick", &Sheet::AnalysisTypeClick)
+        .function("click", &Sheet::Click)
         .function("calculate", &Sheet::Calculate)
         .function("announcement", &Sheet::Announcement)
         .function("view", &Sheet::View)

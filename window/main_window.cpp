@@ -7,6 +7,7 @@
 #include "engine/calculate.h"
 #include "engine/modes.h"
 #include "layout/announcement.h"
+#include "layout/binding.h"
 #include "layout/captions.h"
 #include "layout/control_table.h"
 #include "window/accessible.h"
@@ -102,20 +103,18 @@ void Form1::BuildControls() {
         controls.push_back(CreateControl(row, container));
     }
 
-    combo1 = ControlAs<QComboBox>("Combo1");
-    option1[0] = ControlAs<QRadioButton>("Option1_0");
-    option1[1] = ControlAs<QRadioButton>("Option1_1");
-    option2[0] = ControlAs<QRadioButton>("Option2_0");
-    option2[1] = ControlAs<QRadioButton>("Option2_1");
-    label12 = ControlAs<QLabel>("Label12");
-    text6 = ControlAs<QLineEdit>("Text6");
-    // The result can be neither edited nor focused.
+    combo1 = ControlAs<QComboBox>(ReliabilityCombo.Name);
+    for (std::size_t g = 0; g < OptionGroups.size(); ++g)
+        for (int i = 0; i < 2; ++i)
+            groups[g][i] = ControlAs<QRadioButton>(OptionGroups[g].Members[i]);
+    // The result box has a look of its own: it can be neither edited nor focused.
+    text6 = ControlAs<QLineEdit>(ResultText.Name);
     text6->setEnabled(false);
     text6->setFocusPolicy(Qt::NoFocus);
     text6->setReadOnly(true);
 
-    for (const BoundText& bound : BoundTexts)
-        inputs.push_back({ControlAs<QLineEdit>(bound.Name), bound.Member});
+    for (const TextBinding& binding : TextBindings)
+        texts.push_back({Control(binding.Name), &binding});
 
     NameTheCombo();
     announcement = new ResultAnnouncement(this);
@@ -125,8 +124,9 @@ void Form1::NameTheCombo() {
     // Orca names a combo box by the label that names it as its buddy, not
     // by its accessible name (Qt gives it the combo's text on Linux): a
     // label that is never shown, in the combo's place, names it.
-    auto* name = new QLabel(Text(FindControl("Combo1")->SpokenName), combo1->parentWidget());
-    name->setObjectName(QStringLiteral("Combo1Name"));
+    auto* name =
+        new QLabel(Text(FindControl(ReliabilityCombo.Name)->SpokenName), combo1->parentWidget());
+    name->setObjectName(Text(ReliabilityCombo.Name) + QStringLiteral("Name"));
     name->setGeometry(combo1->geometry());
     name->setBuddy(combo1);
     name->hide();
@@ -142,22 +142,18 @@ void Form1::SetTabOrder() {
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(Control(order[i - 1]->Name), Control(order[i]->Name));
     // Focus starts on the first control that can take it.
-    option1[0]->setFocus();
+    Control(FirstFocus)->setFocus();
 }
 
 void Form1::ConnectEvents() {
     // toggled, not clicked: a selection made from code raises the same click
     // as the user's. Only the member that becomes selected runs it.
-    for (QRadioButton* option : option1)
-        connect(option, &QRadioButton::toggled, this, [this](bool selected) {
-            if (selected)
-                Run([this] { PavementTypeClick(sheet); });
-        });
-    for (QRadioButton* option : option2)
-        connect(option, &QRadioButton::toggled, this, [this](bool selected) {
-            if (selected)
-                Run([this] { AnalysisTypeClick(sheet); });
-        });
+    for (std::size_t g = 0; g < OptionGroups.size(); ++g)
+        for (QRadioButton* option : groups[g])
+            connect(option, &QRadioButton::toggled, this, [this, g](bool selected) {
+                if (selected)
+                    Run([this, g] { OptionGroups[g].Click(sheet); });
+            });
     connect(ControlAs<QPushButton>("Command1"), &QPushButton::clicked, this,
             &Form1::CalculateClick);
     connect(ControlAs<QPushButton>("Command2"), &QPushButton::clicked, this, &QWidget::close);
@@ -206,26 +202,34 @@ void Form1::PlaceInScreenCentre() {
 }
 
 void Form1::CollectInputs() {
-    for (const BoundInput& input : inputs)
-        sheet.*input.Member = input.Box->text().toStdString();
-    sheet.Combo1 = combo1->currentText().toStdString();
-    for (int i = 0; i < 2; ++i) {
-        sheet.Option1[i] = option1[i]->isChecked();
-        sheet.Option2[i] = option2[i]->isChecked();
-    }
+    for (const BoundText& text : texts)
+        if (text.Binding->Way == Direction::Input)
+            sheet.*text.Binding->Member =
+                static_cast<QLineEdit*>(text.Widget)->text().toStdString();
+    sheet.*ReliabilityCombo.Text = combo1->currentText().toStdString();
+    for (std::size_t g = 0; g < OptionGroups.size(); ++g)
+        for (int i = 0; i < 2; ++i)
+            (sheet.*OptionGroups[g].Selection)[i] = groups[g][i]->isChecked();
 }
 
 void Form1::Redraw() {
-    for (const BoundInput& input : inputs)
-        SetTextIfChanged(input.Box, sheet.*input.Member);
+    for (const BoundText& text : texts) {
+        const std::string& shown = sheet.*text.Binding->Member;
+        if (auto* box = qobject_cast<QLineEdit*>(text.Widget))
+            SetTextIfChanged(box, shown);
+        else
+            static_cast<QLabel*>(text.Widget)->setText(QString::fromStdString(shown));
+        if (const FieldState* state = RigidStateOf(sheet.View, *text.Binding))
+            RedrawRigidInput(static_cast<QLineEdit*>(text.Widget), *state);
+    }
 
     QStringList list;
-    for (const std::string& label : sheet.View.Combo1)
+    for (const std::string& label : sheet.View.*ReliabilityCombo.List)
         list.append(QString::fromStdString(label));
     QStringList shownList;
     for (int i = 0; i < combo1->count(); ++i)
         shownList.append(combo1->itemText(i));
-    const QString comboText = QString::fromStdString(sheet.Combo1);
+    const QString comboText = QString::fromStdString(sheet.*ReliabilityCombo.Text);
     if (shownList != list) {
         combo1->clear();
         combo1->addItems(list);
@@ -235,21 +239,15 @@ void Form1::Redraw() {
     if (combo1->currentText() != comboText)
         combo1->setEditText(comboText);
 
-    SetTextIfChanged(text6, sheet.Text6);
-    label12->setText(QString::fromStdString(sheet.Label12));
-
     for (std::string_view name : DynamicCaptionNames())
         SetCaption(Control(name), Text(CaptionOf(sheet.View, name)));
-
-    for (const RigidInput& input : RigidInputs)
-        RedrawRigidInput(ControlAs<QLineEdit>(input.Name), sheet.View.*input.State);
 
     RedrawSelections();
     RedrawAccessibleNames();
 }
 
 void Form1::RedrawSelections() {
-    auto show = [](QRadioButton* const(&group)[2], const std::array<bool, 2>& selected) {
+    auto show = [](const std::array<QRadioButton*, 2>& group, const std::array<bool, 2>& selected) {
         const QSignalBlocker block0(group[0]);
         const QSignalBlocker block1(group[1]);
         if (!selected[0] && !selected[1]) {
@@ -269,8 +267,8 @@ void Form1::RedrawSelections() {
             group[i]->setFocusPolicy(selected[i] || !(selected[0] || selected[1]) ? Qt::StrongFocus
                                                                                   : Qt::ClickFocus);
     };
-    show(option1, sheet.Option1);
-    show(option2, sheet.Option2);
+    for (std::size_t g = 0; g < OptionGroups.size(); ++g)
+        show(groups[g], sheet.*OptionGroups[g].Selection);
 }
 
 void Form1::RedrawRigidInput(QLineEdit* box, const FieldState& state) {

@@ -13,9 +13,11 @@
 // (layout/control_table.h); each one's objectName is its control name.
 
 #include "engine/design_sheet.h"
+#include "layout/binding.h"
 
 #include <QWidget>
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -45,9 +47,10 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
-    struct BoundInput {
-        QLineEdit* Box;
-        std::string DesignSheet::*Member;
+    // A text box or the observation label, and what it shows of the sheet.
+    struct BoundText {
+        QWidget* Widget;
+        const TextBinding* Binding;
     };
 
     void BuildControls();
@@ -79,12 +82,10 @@ private:
     WarningBox warningBox;
 
     std::vector<QWidget*> controls; // parallel to the layout table
-    std::vector<BoundInput> inputs;
+    std::vector<BoundText> texts;
     QComboBox* combo1 = nullptr;
-    QRadioButton* option1[2] = {};
-    QRadioButton* option2[2] = {};
+    std::array<std::array<QRadioButton*, 2>, OptionGroups.size()> groups{}; // as OptionGroups
     QLineEdit* text6 = nullptr;
-    QLabel* label12 = nullptr;
     ResultAnnouncement* announcement = nullptr;
     bool shown = false;
     bool awaitingFrame = false; // shown, but no window manager's frame seen yet

@@ -9,6 +9,7 @@
 // shows.
 
 #include "engine/modes.h"
+#include "engine/reliability.h"
 #include "layout/captions.h"
 #include "layout/control_table.h"
 #include "man_page_text.h"

@@ -10,6 +10,7 @@
 
 #include "engine/calculate.h"
 #include "engine/numbers.h"
+#include "engine/reliability.h"
 #include "engine/rigid.h"
 #include "manual_examples.h"
 #include "manual_text.h"

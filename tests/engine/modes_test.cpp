@@ -7,6 +7,7 @@
 #include "engine/calculate.h"
 #include "engine/modes.h"
 #include "engine/numbers.h"
+#include "engine/reliability.h"
 
 #include <gtest/gtest.h>
 
@@ -32,13 +33,13 @@ void ExpectCaptions(const DesignSheet& sheet, const Captions& want) {
     EXPECT_EQ(v.Label6, want.Label6);
     EXPECT_EQ(v.Frame6, want.Frame6);
     EXPECT_EQ(v.Option2[1], "Calcular W18");
-    for (const RigidInput& input : RigidInputs) {
-        const FieldState& field = v.*input.State;
-        EXPECT_EQ(field.Enabled, want.RigidInputsOn) << input.Name;
-        EXPECT_EQ(field.TabStop, want.RigidInputsOn) << input.Name;
-        EXPECT_EQ(field.BackColor,
+    for (const FieldState* field : {&v.Text1, &v.Text8, &v.Text9, &v.Text10}) {
+        const auto which = field - &v.Text1;
+        EXPECT_EQ(field->Enabled, want.RigidInputsOn) << "rigid input " << which;
+        EXPECT_EQ(field->TabStop, want.RigidInputsOn) << "rigid input " << which;
+        EXPECT_EQ(field->BackColor,
                   want.RigidInputsOn ? SystemColor::WindowBackground : SystemColor::ButtonFace)
-            << input.Name;
+            << "rigid input " << which;
     }
 }
 

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "engine/numbers.h"
+#include "engine/reliability.h"
 #include "read_cases.h"
 
 #include <gtest/gtest.h>

@@ -10,6 +10,7 @@
 #include "engine/design_sheet.h"
 #include "engine/flexible.h"
 #include "engine/numbers.h"
+#include "engine/reliability.h"
 #include "engine/rigid.h"
 #include "tests/worked_examples.h"
 

@@ -140,8 +140,9 @@ TEST(DesignRecord, EachValueAsTheCalculationReadItWithItsSIEquivalent) {
     for (const RecordCase& c : Cases()) {
         SCOPED_TRACE(c.Name);
         const DesignRecord record = RecordOf(c.Sheet, RecordState::Current);
-        if (!c.Inputs.empty())
+        if (!c.Inputs.empty()) {
             EXPECT_EQ(record.Inputs, c.Inputs);
+        }
         EXPECT_EQ(record.Derived, c.Derived);
         EXPECT_EQ(record.Result, c.Result);
         EXPECT_EQ(record.ResultInFull, c.ResultInFull);

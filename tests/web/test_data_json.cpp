@@ -12,6 +12,7 @@
 //            the text of each input control, and the result and observation
 //            the manual promises.
 
+#include "layout/binding.h"
 #include "layout/captions.h"
 #include "layout/column.h"
 #include "manual_examples.h"
@@ -113,11 +114,11 @@ int PrintManual() {
         json += ", \"reliability\": " + Quoted(sheet.Combo1);
         json += ", \"texts\": {";
         bool first = true;
-        for (const BoundText& bound : BoundTexts) {
-            if ((sheet.*bound.Member).empty())
+        for (const TextBinding& text : TextBindings) {
+            if (text.Way != Direction::Input || (sheet.*text.Member).empty())
                 continue;
-            json += (first ? "" : ", ") + Quoted(std::string(bound.Name)) + ": " +
-                    Quoted(sheet.*bound.Member);
+            json += (first ? "" : ", ") + Quoted(std::string(text.Name)) + ": " +
+                    Quoted(sheet.*text.Member);
             first = false;
         }
         json += "}, \"result\": " + Quoted(example.Result);

@@ -7,6 +7,7 @@
 // modal warning box, and "Salir" ends the program.
 
 #include "engine/numbers.h"
+#include "engine/reliability.h"
 #include "form_fixture.h"
 #include "window/look.h"
 
@@ -118,8 +119,8 @@ private slots:
         QCOMPARE(Caption(*form, "Option2_1"), QString("Calcular W18"));
         const QColor back =
             QGuiApplication::palette().color(rigidInputsOn ? QPalette::Base : QPalette::Button);
-        for (const RigidInput& input : RigidInputs) {
-            auto* box = Find<QLineEdit>(*form, input.Name);
+        for (const char* name : RigidInputNames) {
+            auto* box = Find<QLineEdit>(*form, name);
             QCOMPARE(box->isEnabled(), rigidInputsOn);
             QCOMPARE(box->palette().color(QPalette::Base), back);
         }

@@ -170,9 +170,9 @@ private slots:
         QCOMPARE(combo->itemText(17), QString("99.99 %  Zr=-3.750"));
 
         const QColor buttonFace = QGuiApplication::palette().color(QPalette::Button);
-        for (const RigidInput& input : RigidInputs) {
-            auto* box = Find<QLineEdit>(*form, input.Name);
-            QVERIFY2(!box->isEnabled(), input.Name.data());
+        for (const char* name : RigidInputNames) {
+            auto* box = Find<QLineEdit>(*form, name);
+            QVERIFY2(!box->isEnabled(), name);
             QCOMPARE(box->palette().color(QPalette::Disabled, QPalette::Base), buttonFace);
         }
         for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7",

@@ -57,13 +57,8 @@ Widget* Control(const Form1& form, std::string_view name) {
     return widget;
 }
 
-// The layout table's row of that control, or null.
-inline const ControlRow* RowOf(std::string_view name) {
-    for (const ControlRow& row : ControlTable)
-        if (row.Name == name)
-            return &row;
-    return nullptr;
-}
+// The text boxes only a rigid pavement reads, greyed in flexible mode.
+inline constexpr const char* RigidInputNames[] = {"Text1", "Text8", "Text9", "Text10"};
 
 // What a frame, label or button shows as its caption.
 inline QString CaptionOf(const QWidget* widget) {

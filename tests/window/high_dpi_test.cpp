@@ -183,7 +183,7 @@ private slots:
             QColor Fill;
         } banners[] = {{"Label14", Qt::black}, {"Label13", QColor(192, 192, 192)}};
         for (const auto& banner : banners) {
-            const ControlRow* row = RowOf(banner.Name);
+            const ControlRow* row = FindControl(banner.Name);
             QVERIFY2(row, banner.Name);
             const QRect place = DeviceRect(*row, factor);
             // Inside the corners, clear of the border and of the centred text.

@@ -12,7 +12,9 @@
 
 #include "engine/calculate.h"
 #include "engine/numbers.h"
+#include "engine/reliability.h"
 #include "form_fixture.h"
+#include "layout/binding.h"
 #include "layout/control_table.h"
 #include "monkey_inputs.h"
 #include "window/look.h"
@@ -234,9 +236,12 @@ class MonkeyTest : public QObject {
         };
         for (const auto& [name, caption] : captions)
             QCOMPARE(Caption(*form, name), Text(caption));
-        for (const RigidInput& input : RigidInputs) {
-            const FieldState& state = sheet.View.*input.State;
-            auto* box = Find<QLineEdit>(*form, input.Name);
+        for (const TextBinding& text : TextBindings) {
+            const FieldState* rigid = RigidStateOf(sheet.View, text);
+            if (rigid == nullptr)
+                continue;
+            const FieldState& state = *rigid;
+            auto* box = Find<QLineEdit>(*form, text.Name);
             QCOMPARE(box->isEnabled(), state.Enabled);
             QCOMPARE(box->focusPolicy() == Qt::StrongFocus, state.TabStop);
             const QPalette::ColorRole role =

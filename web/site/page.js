@@ -25,8 +25,11 @@ const layout = engine.layout();
 const form = document.getElementById(layout.name);
 const controls = buildControls(form, layout);
 const control = (name) => controls.get(name);
-const inputNames = engine.inputNames();
-const group = (name) => [0, 1].map((i) => control(`${name}_${i}`).focus);
+// Which control shows which part of the sheet comes from the engine's
+// binding table: no control name is spelled here.
+const binding = engine.bindings();
+const group = ({ members }) => members.map((name) => control(name).focus);
+const combo = control(binding.combo);
 const announcement = document.getElementById("announcement");
 
 // Results carry the decimal mark of the browser's language; a language that
@@ -48,8 +51,9 @@ let sheet = null;
 let collected = null; // what the controls showed at the last operation
 
 function collect() {
-  const inputs = { Combo1: control("Combo1").text(), Option1: group("Option1").map((o) => o.checked), Option2: group("Option2").map((o) => o.checked) };
-  for (const name of inputNames) inputs[name] = control(name).focus.value;
+  const inputs = { [binding.combo]: combo.text() };
+  for (const g of binding.groups) inputs[g.name] = group(g).map((o) => o.checked);
+  for (const name of binding.inputs) inputs[name] = control(name).focus.value;
   sheet.collect(inputs);
   collected = inputs;
 }
@@ -68,7 +72,7 @@ function redraw() {
     else if (focus) { if (focus.value !== text) focus.value = text; }
     else if (caption.textContent !== text) caption.textContent = text;
   }
-  control("Combo1").setList(view.list);
+  combo.setList(view.list);
   for (const [name, text] of Object.entries(view.captions)) setCaption(name, text);
   for (const [name, field] of Object.entries(view.fields)) {
     const { focus } = control(name);
@@ -76,7 +80,7 @@ function redraw() {
     focus.tabIndex = field.tabStop ? 0 : -1;
     focus.classList.toggle("button-face", field.buttonFace);
   }
-  for (const name of ["Option1", "Option2"]) group(name).forEach((option, i) => { option.checked = view[name][i]; });
+  for (const g of binding.groups) group(g).forEach((option, i) => { option.checked = view[g.name][i]; });
   for (const [name, spoken] of Object.entries(view.spoken)) {
     const { focus } = control(name);
     if (focus.getAttribute("aria-label") !== spoken.name) focus.setAttribute("aria-label", spoken.name);
@@ -126,9 +130,9 @@ function startUp({ focus = true } = {}) {
   sheet.startUp();
   record.forget();
   redraw();
-  control("Combo1").close();
+  combo.close();
   announce("");
-  if (focus) control("Option1_0").focus.focus();
+  if (focus) control(binding.firstFocus).focus.focus();
 }
 
 // The first focus waits until the load has settled: moved while Orca was
@@ -151,15 +155,14 @@ const record = new DesignRecord(layout, engine.recordTexts(), () => {
   return { inputs: collected, record: sheet.record() };
 });
 
-for (const name of ["Option1", "Option2"]) {
-  const click = name === "Option1" ? () => sheet.pavementTypeClick() : () => sheet.analysisTypeClick();
-  for (const option of group(name)) option.addEventListener("change", () => { if (option.checked) run(click); });
+for (const g of binding.groups) {
+  for (const option of group(g)) option.addEventListener("change", () => { if (option.checked) run(() => sheet.click(g.name)); });
 }
 control("Command1").focus.addEventListener("click", calculate);
 control("Command2").focus.addEventListener("click", exit);
 document.getElementById("window-close").addEventListener("click", exit);
-// The result box can be neither edited nor focused.
-const result = control("Text6").focus;
+// The result box has a look of its own: it can be neither edited nor focused.
+const result = control(binding.result).focus;
 result.readOnly = true;
 result.tabIndex = -1;
 result.addEventListener("mousedown", (event) => event.preventDefault());
@@ -175,7 +178,7 @@ startUp({ focus: false });
 arrange(form);
 performance.mark("viandor-ready");
 await settled();
-if (!document.activeElement || document.activeElement === document.body) control("Option1_0").focus.focus();
+if (!document.activeElement || document.activeElement === document.body) control(binding.firstFocus).focus.focus();
 document.documentElement.dataset.ready = "true";
 
 // The page works without its worker, only not offline: a failed register is

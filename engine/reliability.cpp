@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "engine/reliability.h"
+
+namespace viandor {
+
+std::optional<double> LookupReliability(std::string_view label) {
+    for (const ReliabilityRow& row : ReliabilityTable) {
+        if (row.Label == label)
+            return row.Zr;
+    }
+    return std::nullopt;
+}
+
+} // namespace viandor
