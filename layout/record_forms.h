@@ -17,6 +17,12 @@
 
 namespace viandor {
 
+// What a face says once it has copied, or could not.
+inline constexpr std::string_view RecordCopied = "Registro copiado";
+inline constexpr std::string_view ResultCopied = "Resultado copiado";
+inline constexpr std::string_view ClipboardRefused =
+    "El navegador no permitió usar el portapapeles; no se copió nada";
+
 // The table's column headings: quantity, value, unit, SI value, SI unit.
 inline constexpr std::string_view RecordColumns[] = {"Magnitud", "Valor", "Unidad", "Valor SI",
                                                      "Unidad SI"};

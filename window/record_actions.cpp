@@ -141,7 +141,7 @@ void RecordActions::CopyRecordNow() {
     data->setHtml(QString::fromStdString(RecordHtml(record, date)));
     data->setText(QString::fromStdString(RecordTsv(record, date)));
     QApplication::clipboard()->setMimeData(data);
-    form->Announce(Text(CopiedText));
+    form->Announce(Text(RecordCopied));
 }
 
 void RecordActions::CopyResultNow() {
@@ -152,7 +152,7 @@ void RecordActions::CopyResultNow() {
         return;
     }
     QApplication::clipboard()->setText(QString::fromStdString(result));
-    form->Announce(Text(ResultCopiedText));
+    form->Announce(Text(ResultCopied));
 }
 
 } // namespace viandor

@@ -56,7 +56,5 @@ inline constexpr const char* WindowMenuTitle = "Registro de diseño";
 inline constexpr const char* PrintText = "Imprimir registro de diseño…";
 inline constexpr const char* CopyRecordText = "Copiar registro de diseño";
 inline constexpr const char* CopyResultText = "Copiar resultado";
-inline constexpr const char* CopiedText = "Registro copiado";
-inline constexpr const char* ResultCopiedText = "Resultado copiado";
 
 } // namespace viandor

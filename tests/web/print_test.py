@@ -40,18 +40,18 @@ def rigid_example():
 
 def rigid_lines(example):
     """The record's lines for the manual's rigid design: each input by its
-    spoken name with its unit, then the result."""
+    spoken name as the calculation read it, with its unit and SI value, the
+    values derived from them, then the result."""
     t = example["texts"]
     return [
-        "Tipo de Pavimento: Pavimento rígido", "Tipo de Análisis: Calcular D",
-        f"Confiabilidad (R): {example['reliability']}",
-        f"So: {t['Text2']}", f"PSI inicial: {t['Text3']}", f"PSI final: {t['Text4']}", f"k: {t['Text5']} pci",
-        f"Módulo de elasticidad del concreto - Ec (psi): {t['Text1']} psi",
-        f"Módulo de rotura del concreto - Sc (psi): {t['Text8']} psi",
+        "Tipo de Pavimento: Pavimento rígido", "Tipo de Análisis: Calcular D", "Confiabilidad (R): 95 %",
+        f"So: {t['Text2']}", f"PSI inicial: {t['Text3']}", f"PSI final: {t['Text4']}", f"k: {t['Text5']} pci (19.5 MPa/m)",
+        f"Módulo de elasticidad del concreto - Ec: {t['Text1']} psi (34500 MPa)",
+        f"Módulo de rotura del concreto - Sc: {t['Text8']} psi (4.48 MPa)",
         f"Coeficiente de transmisión de carga - (J): {t['Text9']}",
-        f"Coeficiente de drenaje - (Cd): {t['Text10']}",
-        f"W18: {t['Text7']} ESAL",
-        "Espesor de losa (plg)", f"D: {example['result']} plg",
+        "Coeficiente de drenaje - (Cd): 1",
+        f"W18: {t['Text7']} ESAL", "ZR: -1.645", "ΔPSI: 1.7",
+        "Espesor de losa (plg)", f"D: {example['result']} plg (25.4 cm)",
     ]
 
 
@@ -132,7 +132,7 @@ class PrintedRecord(page.PageTest):
                 self.assertEqual(pages, 1)
                 self.assert_heading(lines)
                 self.assert_lines_in_order(["Tipo de Pavimento: Pavimento flexible", "Tipo de Análisis: Calcular SN",
-                                            "Confiabilidad (R): Reliability (R)", "PSI inicial: 4.2", NO_RESULT], lines)
+                                            "Confiabilidad (R): ningún nivel elegido", "PSI inicial: 4.2", NO_RESULT], lines)
                 self.assertFalse([line for line in lines if line.startswith(("So:", "Mr:", "W18:", "SN:"))], lines)
                 self.assert_changed(lines, False)
 
@@ -175,6 +175,21 @@ class RecordOnScreen(page.PageTest):
                 self.assertEqual(CHANGED in record, changed, record)
                 self.assertIn(f"D: {example['result']} plg", record)
                 self.assertIn(f"So: {example['texts']['Text2']}", record)
+
+    def test_while_printing_the_window_shows_the_calculation_it_records(self):
+        example = rigid_example()
+        self.form.run_example(example)
+        self.form.type("Text7", "6000000")
+        self.form.click("Option2_1")
+        self.assertEqual(self.form.shown("Text6"), "")
+        self.record()
+        self.assertEqual(self.form.shown("Text7"), example["texts"]["Text7"])
+        self.assertEqual(self.form.shown("Text6"), example["result"])
+        self.assertTrue(self.form.focus_element("Option2_0").is_selected())
+        self.form.js("window.dispatchEvent(new Event('afterprint'))")
+        self.assertEqual(self.form.shown("Text7"), "6000000")
+        self.assertEqual(self.form.shown("Text6"), "")
+        self.assertTrue(self.form.focus_element("Option2_1").is_selected())
 
     def test_salir_forgets_the_result(self):
         self.form.run_example(rigid_example())
