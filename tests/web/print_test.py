@@ -38,20 +38,28 @@ def rigid_example():
     return next(e for e in page.test_data("manual") if "Option1_1" in e["options"] and "Option2_0" in e["options"])
 
 
+def si(value, factor):
+    """A value in SI units as the record writes it: three significant figures."""
+    return f"{float(f'{float(value) * factor:.2e}'):.15g}"
+
+
 def rigid_lines(example):
     """The record's lines for the manual's rigid design: each input by its
     spoken name as the calculation read it, with its unit and SI value, the
     values derived from them, then the result."""
     t = example["texts"]
+    psi, pci = 0.00689475729316836, 0.271447137526
     return [
-        "Tipo de Pavimento: Pavimento rígido", "Tipo de Análisis: Calcular D", "Confiabilidad (R): 95 %",
-        f"So: {t['Text2']}", f"PSI inicial: {t['Text3']}", f"PSI final: {t['Text4']}", f"k: {t['Text5']} pci (19.5 MPa/m)",
-        f"Módulo de elasticidad del concreto - Ec: {t['Text1']} psi (34500 MPa)",
-        f"Módulo de rotura del concreto - Sc: {t['Text8']} psi (4.48 MPa)",
-        f"Coeficiente de transmisión de carga - (J): {t['Text9']}",
-        "Coeficiente de drenaje - (Cd): 1",
-        f"W18: {t['Text7']} ESAL", "ZR: -1.645", "ΔPSI: 1.7",
-        "Espesor de losa (plg)", f"D: {example['result']} plg (25.4 cm)",
+        "Tipo de Pavimento: Pavimento rígido", "Tipo de Análisis: Calcular D",
+        f"Confiabilidad (R): {example['reliability'].split()[0]} %",
+        f"So: {float(t['Text2']):.15g}", f"PSI inicial: {float(t['Text3']):.15g}", f"PSI final: {float(t['Text4']):.15g}",
+        f"k: {float(t['Text5']):.15g} pci ({si(t['Text5'], pci)} MPa/m)",
+        f"Módulo de elasticidad del concreto - Ec: {float(t['Text1']):.15g} psi ({si(t['Text1'], psi)} MPa)",
+        f"Módulo de rotura del concreto - Sc: {float(t['Text8']):.15g} psi ({si(t['Text8'], psi)} MPa)",
+        f"Coeficiente de transmisión de carga - (J): {float(t['Text9']):.15g}",
+        f"Coeficiente de drenaje - (Cd): {float(t['Text10']):.15g}",
+        f"W18: {float(t['Text7']):.15g} ESAL",
+        "Espesor de losa (plg)", f"D: {example['result']} plg ({si(example['result'], 2.54)} cm)",
     ]
 
 

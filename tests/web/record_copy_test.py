@@ -76,10 +76,12 @@ def rigid_example():
     return next(e for e in page.test_data("manual") if "Option1_1" in e["options"] and "Option2_0" in e["options"])
 
 
-def rigid_with_commas():
-    example = rigid_example()
-    example["texts"] = {name: text.replace(".", ",") for name, text in example["texts"].items()}
-    return example
+# The guide's rigid design, typed with commas as in a comma language.
+GUIDE_RIGID = {
+    "options": ["Option1_1", "Option2_0"], "reliability": "95 %  Zr=-1.645",
+    "texts": {"Text2": "0,29", "Text3": "4,2", "Text4": "2,5", "Text5": "72", "Text1": "5000000",
+              "Text8": "650", "Text9": "3,2", "Text10": "1,0", "Text7": "5100000"},
+}
 
 
 def said(form):
@@ -130,7 +132,7 @@ class ClipboardInChromium(unittest.TestCase):
     def permit(self, setting):
         for name in ("clipboard-read", "clipboard-write"):
             self.form.driver.execute_cdp_cmd("Browser.setPermission", {
-                "permission": {"name": name, **({"allowWithoutSanitization": True} if name == "clipboard-write" else {})},
+                "permission": {"name": name},
                 "setting": setting, "origin": self.origin})
 
     def clipboard(self):
@@ -138,7 +140,7 @@ class ClipboardInChromium(unittest.TestCase):
 
     def test_copiar_registro_gives_one_table_and_tab_separated_rows(self):
         self.permit("granted")
-        self.form.run_example(rigid_with_commas())
+        self.form.run_example(GUIDE_RIGID)
         self.assertEqual(self.form.shown("Text6"), "10,00")
         self.form.driver.find_element(page.By.ID, "copy-record").click()
         self.form.wait_for(lambda: said(self.form) == COPIED, "the copy said")
@@ -160,7 +162,7 @@ class ClipboardInChromium(unittest.TestCase):
 
     def test_a_refused_clipboard_is_said_and_nothing_else_changes(self):
         self.permit("denied")
-        self.form.run_example(rigid_with_commas())
+        self.form.run_example(GUIDE_RIGID)
         before = [self.form.shown(name) for name in ("Text6", "Text2", "Text7")]
         self.form.driver.find_element(page.By.ID, "copy-record").click()
         self.form.wait_for(lambda: said(self.form) == REFUSED, "the refusal said")
