@@ -32,6 +32,10 @@
 
 #include <clocale>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 using namespace viandor;
 using namespace viandor::testing;
 
@@ -202,6 +206,9 @@ private slots:
 
     // Ctrl+P opens the preview of that one page.
     void ctrlPOpensThePrintPreview() {
+        if (VIANDOR_TESTS_UNDER_WINE && QGuiApplication::platformName() == "offscreen")
+            QSKIP("under Wine the preview does not return on the offscreen platform; the "
+                  "Windows platform's run on a virtual X server shows it");
         CalculateRigid();
         int pages = -1;
         QString title;
@@ -314,6 +321,37 @@ private slots:
         QVERIFY2(items.size() > RecordItems.size() + 2, qPrintable(items.join('\n')));
         QCOMPARE(items.mid(items.size() - RecordItems.size()), RecordItems);
         QCOMPARE(items[items.size() - RecordItems.size() - 1], QString("-"));
+    }
+
+    // On Windows the three are also in the system menu (Alt+Space), and a
+    // command chosen there runs its action.
+    void theSystemMenuHoldsTheThree() {
+#ifndef Q_OS_WIN
+        QSKIP("the system menu is Windows' own");
+#else
+        if (QGuiApplication::platformName() != "windows")
+            QSKIP("the system menu needs the Windows platform's real window");
+        CalculateRigid();
+        const HWND window = reinterpret_cast<HWND>(form->winId());
+        HMENU menu = GetSystemMenu(window, FALSE);
+        QVERIFY(menu != nullptr);
+        const int count = GetMenuItemCount(menu);
+        QVERIFY(count > 4);
+        QStringList items;
+        for (int i = count - 3; i < count; ++i) {
+            wchar_t text[200] = {};
+            GetMenuStringW(menu, i, text, 200, MF_BYPOSITION);
+            items << QString::fromWCharArray(text).section('\t', 0, 0);
+        }
+        QCOMPARE(items, (QStringList{"Imprimir registro de diseño…", "Copiar registro de diseño",
+                                     "Copiar resultado"}));
+        QCOMPARE(GetMenuState(menu, count - 4, MF_BYPOSITION) & MF_SEPARATOR, UINT(MF_SEPARATOR));
+        QApplication::clipboard()->clear();
+        SendMessageW(window, WM_SYSCOMMAND, GetMenuItemID(menu, count - 1), 0);
+        QCOMPARE(QApplication::clipboard()->text(), WithMark("10.00"));
+        SendMessageW(window, WM_SYSCOMMAND, GetMenuItemID(menu, count - 2), 0);
+        QVERIFY(QApplication::clipboard()->mimeData()->hasHtml());
+#endif
     }
 
     // Before any result Ctrl+C leaves the clipboard alone and says why.
