@@ -7,6 +7,7 @@
 #include "engine/calculate.h"
 #include "engine/modes.h"
 #include "engine/numbers.h"
+#include "tests/expected_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -17,20 +18,25 @@
 namespace viandor {
 namespace {
 
+using testing::FlexibleDesignCaptions;
+using testing::FlexibleTrafficCaptions;
+using testing::RigidDesignCaptions;
+using testing::RigidTrafficCaptions;
+
 struct Captions {
-    std::string Frame4, Label4, Label5, Option2Design, Label7, Label6, Frame6;
+    const testing::ModeCaptions& Texts;
     bool RigidInputsOn;
 };
 
 void ExpectCaptions(const DesignSheet& sheet, const Captions& want) {
     const ViewState& v = sheet.View;
-    EXPECT_EQ(v.Frame4, want.Frame4);
-    EXPECT_EQ(v.Label4, want.Label4);
-    EXPECT_EQ(v.Label5, want.Label5);
-    EXPECT_EQ(v.Option2[0], want.Option2Design);
-    EXPECT_EQ(v.Label7, want.Label7);
-    EXPECT_EQ(v.Label6, want.Label6);
-    EXPECT_EQ(v.Frame6, want.Frame6);
+    EXPECT_EQ(v.Frame4, want.Texts.Frame4);
+    EXPECT_EQ(v.Label4, want.Texts.Label4);
+    EXPECT_EQ(v.Label5, want.Texts.Label5);
+    EXPECT_EQ(v.Option2[0], want.Texts.Option2_0);
+    EXPECT_EQ(v.Label7, want.Texts.Label7);
+    EXPECT_EQ(v.Label6, want.Texts.Label6);
+    EXPECT_EQ(v.Frame6, want.Texts.Frame6);
     EXPECT_EQ(v.Option2[1], "Calcular W18");
     for (const RigidInput& input : RigidInputs) {
         const FieldState& field = v.*input.State;
@@ -42,38 +48,10 @@ void ExpectCaptions(const DesignSheet& sheet, const Captions& want) {
     }
 }
 
-const Captions FlexibleDesign{"Módulo resiliente de la subrasante",
-                              "Mr",
-                              "psi",
-                              "Calcular SN",
-                              "W18 =",
-                              "SN =",
-                              "Número Estructural",
-                              false};
-const Captions FlexibleTraffic{"Módulo resiliente de la subrasante",
-                               "Mr",
-                               "psi",
-                               "Calcular SN",
-                               "SN =",
-                               "W18 =",
-                               "Ejes de 18 kips",
-                               false};
-const Captions RigidDesign{"Módulo de reacción de la subrasante",
-                           "k",
-                           "pci",
-                           "Calcular D",
-                           "W18 =",
-                           "D =",
-                           "Espesor de losa (plg)",
-                           true};
-const Captions RigidTraffic{"Módulo de reacción de la subrasante",
-                            "k",
-                            "pci",
-                            "Calcular D",
-                            "D =",
-                            "W18 =",
-                            "Ejes de 18 kips",
-                            true};
+const Captions FlexibleDesign{FlexibleDesignCaptions, false};
+const Captions FlexibleTraffic{FlexibleTrafficCaptions, false};
+const Captions RigidDesign{RigidDesignCaptions, true};
+const Captions RigidTraffic{RigidTrafficCaptions, true};
 
 TEST(StartUp, LeavesFlexibleDesignWithTheReliabilityListFilled) {
     DesignSheet sheet;
@@ -104,8 +82,7 @@ TEST(StartUp, CalculatingAtOnceAsksOnlyForTheReliability) {
         shown.emplace_back(text);
         EXPECT_EQ(title, "Viandor Error");
     });
-    EXPECT_EQ(shown, std::vector<std::string>{
-                         "Debe seleccionar un valor de confiabilidad (R%) para el diseño."});
+    EXPECT_EQ(shown, std::vector<std::string>{testing::ReliabilityMessage});
 }
 
 // Each case starts from start-up and selects the two groups in turn, the
@@ -124,7 +101,7 @@ void PrintTo(const SwitchCase& c, std::ostream* os) {
         << (c.PavementFirst ? "pavement" : "analysis") << " first)";
 }
 
-class ModeSwitch : public testing::TestWithParam<SwitchCase> {};
+class ModeSwitch : public ::testing::TestWithParam<SwitchCase> {};
 
 TEST_P(ModeSwitch, ShowsTheCaptionsOfTheMode) {
     const SwitchCase& c = GetParam();
@@ -146,13 +123,13 @@ TEST_P(ModeSwitch, ShowsTheCaptionsOfTheMode) {
 
 INSTANTIATE_TEST_SUITE_P(
     FourModes, ModeSwitch,
-    testing::Values(SwitchCase{"FlexibleDesign", 0, 0, true, &FlexibleDesign},
-                    SwitchCase{"FlexibleTraffic", 0, 1, true, &FlexibleTraffic},
-                    SwitchCase{"RigidDesign", 1, 0, true, &RigidDesign},
-                    SwitchCase{"RigidTraffic", 1, 1, true, &RigidTraffic},
-                    SwitchCase{"RigidTrafficAnalysisFirst", 1, 1, false, &RigidTraffic},
-                    SwitchCase{"FlexibleTrafficAnalysisFirst", 0, 1, false, &FlexibleTraffic}),
-    [](const testing::TestParamInfo<SwitchCase>& info) { return info.param.Name; });
+    ::testing::Values(SwitchCase{"FlexibleDesign", 0, 0, true, &FlexibleDesign},
+                      SwitchCase{"FlexibleTraffic", 0, 1, true, &FlexibleTraffic},
+                      SwitchCase{"RigidDesign", 1, 0, true, &RigidDesign},
+                      SwitchCase{"RigidTraffic", 1, 1, true, &RigidTraffic},
+                      SwitchCase{"RigidTrafficAnalysisFirst", 1, 1, false, &RigidTraffic},
+                      SwitchCase{"FlexibleTrafficAnalysisFirst", 0, 1, false, &FlexibleTraffic}),
+    [](const ::testing::TestParamInfo<SwitchCase>& info) { return info.param.Name; });
 
 TEST(PavementTypeClick, WithNoAnalysisSelectedShowsTheTrafficRow) {
     DesignSheet sheet;
@@ -168,11 +145,11 @@ TEST(AnalysisTypeClick, ChangesOnlyTheAnalysisCaptions) {
     // the rigid row but leaves the pavement's captions and inputs alone.
     Select(sheet.Option1, 1);
     SelectOption2(sheet, 1);
-    EXPECT_EQ(sheet.View.Label7, "D =");
-    EXPECT_EQ(sheet.View.Label6, "W18 =");
-    EXPECT_EQ(sheet.View.Frame6, "Ejes de 18 kips");
-    EXPECT_EQ(sheet.View.Option2[0], "Calcular SN");
-    EXPECT_EQ(sheet.View.Label4, "Mr");
+    EXPECT_EQ(sheet.View.Label7, RigidTrafficCaptions.Label7);
+    EXPECT_EQ(sheet.View.Label6, RigidTrafficCaptions.Label6);
+    EXPECT_EQ(sheet.View.Frame6, RigidTrafficCaptions.Frame6);
+    EXPECT_EQ(sheet.View.Option2[0], FlexibleDesignCaptions.Option2_0);
+    EXPECT_EQ(sheet.View.Label4, FlexibleDesignCaptions.Label4);
     EXPECT_FALSE(sheet.View.Text1.Enabled);
 }
 
