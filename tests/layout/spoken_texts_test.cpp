@@ -15,6 +15,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace viandor {
 namespace {
@@ -68,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct UnitCase {
     const char* Control;
     int Pavement;
-    const char* Unit;
+    std::string_view Unit;
 };
 
 // A fixed unit, one shown by a caption the mode sets, and none.
