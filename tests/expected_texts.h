@@ -44,9 +44,11 @@ inline constexpr const char* OffScaleMessage =
 // The refusals of the range checks, for a check that any of them will do
 // (the off-scale one comes from the rigid branch alone).
 inline constexpr const char* Refusals[] = {
-    ReliabilityMessage, SoMessage, ServiceabilityMessage, MrMessage, SNMessage,
-    FlexibleW18Message, KMessage,  EcMessage,             ScMessage, JMessage,
-    CdMessage,          DMessage,  RigidW18Message,
+    ReliabilityMessage, SoMessage, ServiceabilityMessage,
+    MrMessage,          SNMessage, FlexibleW18Message,
+    KMessage,           EcMessage, ScMessage,
+    JMessage,           CdMessage, DMessage,
+    RigidW18Message,
 };
 
 // The observation (Label12) beside a result outside the nomograph's range.
@@ -67,18 +69,34 @@ struct ModeCaptions {
     const char *Frame4, *Label4, *Label5, *Option2_0, *Label7, *Label6, *Frame6;
 };
 
-inline constexpr ModeCaptions FlexibleDesignCaptions{
-    "Módulo resiliente de la subrasante", "Mr", "psi", "Calcular SN", "W18 =", "SN =",
-    "Número Estructural"};
-inline constexpr ModeCaptions FlexibleTrafficCaptions{
-    "Módulo resiliente de la subrasante", "Mr", "psi", "Calcular SN", "SN =", "W18 =",
-    "Ejes de 18 kips"};
-inline constexpr ModeCaptions RigidDesignCaptions{
-    "Módulo de reacción de la subrasante", "k", "pci", "Calcular D", "W18 =", "D =",
-    "Espesor de losa (plg)"};
-inline constexpr ModeCaptions RigidTrafficCaptions{
-    "Módulo de reacción de la subrasante", "k", "pci", "Calcular D", "D =", "W18 =",
-    "Ejes de 18 kips"};
+inline constexpr ModeCaptions FlexibleDesignCaptions{"Módulo resiliente de la subrasante",
+                                                     "Mr",
+                                                     "psi",
+                                                     "Calcular SN",
+                                                     "W18 =",
+                                                     "SN =",
+                                                     "Número Estructural"};
+inline constexpr ModeCaptions FlexibleTrafficCaptions{"Módulo resiliente de la subrasante",
+                                                      "Mr",
+                                                      "psi",
+                                                      "Calcular SN",
+                                                      "SN =",
+                                                      "W18 =",
+                                                      "Ejes de 18 kips"};
+inline constexpr ModeCaptions RigidDesignCaptions{"Módulo de reacción de la subrasante",
+                                                  "k",
+                                                  "pci",
+                                                  "Calcular D",
+                                                  "W18 =",
+                                                  "D =",
+                                                  "Espesor de losa (plg)"};
+inline constexpr ModeCaptions RigidTrafficCaptions{"Módulo de reacción de la subrasante",
+                                                   "k",
+                                                   "pci",
+                                                   "Calcular D",
+                                                   "D =",
+                                                   "W18 =",
+                                                   "Ejes de 18 kips"};
 
 // What a screen reader says of a control: its name and description.
 struct SpokenControl {

@@ -60,11 +60,10 @@ TEST_P(SpokenTextsOfInputs, AreTheExpectedOnesForEveryInput) {
         EXPECT_EQ(HasSpokenTexts(row), expected.contains(row.Name)) << row.Name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothPavements, SpokenTextsOfInputs,
-    ::testing::Values(PavementCase{"Flexible", 0, testing::SpokenFlexible},
-                      PavementCase{"Rigid", 1, testing::SpokenRigid}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(BothPavements, SpokenTextsOfInputs,
+                         ::testing::Values(PavementCase{"Flexible", 0, testing::SpokenFlexible},
+                                           PavementCase{"Rigid", 1, testing::SpokenRigid}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 struct UnitCase {
     const char* Control;
