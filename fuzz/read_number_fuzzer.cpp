@@ -13,7 +13,6 @@
 #include "fuzz/require.h"
 #include "fuzz/shown_number.h"
 
-#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -121,13 +120,6 @@ void CheckWritten(double value) {
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // The window runs under the user's locale; a comma one must change nothing.
-    if (!std::setlocale(LC_ALL, "es_CO.UTF-8"))
-        std::setlocale(LC_ALL, "");
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

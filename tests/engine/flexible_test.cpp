@@ -7,6 +7,7 @@
 #include "engine/numbers.h"
 #include "range_cases.h"
 #include "sheets.h"
+#include "tests/expected_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -26,10 +27,8 @@ using testing::RangeChecks;
 using testing::RecordingBox;
 using testing::ThinFlexible;
 
-constexpr const char* SNWarning =
-    "ADVERTENCIA: Número estructural (SN) por fuera del rango del nomograma AASHTO (1 - 9)";
-constexpr const char* TrafficWarning =
-    "ADVERTENCIA: Tránsito (W18) por fuera del rango del nomograma AASHTO (0.05 - 50 millones ESAL)";
+using testing::SNWarning;
+constexpr const char* TrafficWarning = testing::FlexibleTrafficWarning;
 
 const CommonInputs& Typical = FlexibleExample.Common;
 const CommonInputs& Thin = ThinFlexible.Common;
@@ -81,10 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
                    0, 6.548e10, 1e8}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-const std::string MrMessage =
-    "Rango del módulo resiliente efectivo de la subrasante (Mr): 1000 - 40000 (psi)";
-const std::string SNMessage = "Rango para el número estructural (SN): 1 - 9";
-const std::string W18Message = "Rango del tránsito (W18): 0.05 - 50 millones (ESAL)";
+using testing::MrMessage;
+using testing::SNMessage;
+const std::string W18Message = testing::FlexibleW18Message;
 
 // A flexible run of the typical inputs with these Mr and Text7.
 RangeCase Flexible(std::string Mr, std::string input, bool traffic, std::string message) {

@@ -10,6 +10,7 @@
 #include "layout/design_record.h"
 #include "layout/release.h"
 #include "tests/engine/sheets.h"
+#include "tests/expected_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -46,8 +47,9 @@ TEST(DesignRecord, ARigidDesignListsEveryInputWithItsUnitInTabOrder) {
     EXPECT_EQ(record.Title,
               "Viandor " + std::string(Version) + " — Diseño de pavimentos AASHTO 1993");
     EXPECT_EQ(record.Pavement, (RecordEntry{"Tipo de Pavimento", "Pavimento rígido", ""}));
-    EXPECT_EQ(record.Analysis, (RecordEntry{"Tipo de Análisis", "Calcular D", ""}));
-    EXPECT_EQ(record.Reliability, (RecordEntry{"Confiabilidad (R)", "95 %  Zr=-1.645", ""}));
+    EXPECT_EQ(record.Analysis,
+              (RecordEntry{"Tipo de Análisis", testing::RigidDesignCaptions.Option2_0, ""}));
+    EXPECT_EQ(record.Reliability, (RecordEntry{testing::ReliabilityName, "95 %  Zr=-1.645", ""}));
     const std::vector<RecordEntry> inputs{
         Common[0],
         Common[1],
@@ -60,7 +62,7 @@ TEST(DesignRecord, ARigidDesignListsEveryInputWithItsUnitInTabOrder) {
         {"W18", "5100000", "ESAL"},
     };
     EXPECT_EQ(record.Inputs, inputs);
-    EXPECT_EQ(record.ResultCaption, "Espesor de losa (plg)");
+    EXPECT_EQ(record.ResultCaption, testing::RigidDesignCaptions.Frame6);
     EXPECT_EQ(record.Result, (RecordEntry{"D", "10.00", "plg"}));
     EXPECT_EQ(record.Observation, (RecordEntry{"Observaciones", "", ""}));
 }
@@ -79,7 +81,7 @@ TEST(DesignRecord, AFlexibleTrafficRunLeavesOutTheRigidInputs) {
         {"SN", "5", ""},
     };
     EXPECT_EQ(record.Inputs, inputs);
-    EXPECT_EQ(record.ResultCaption, "Ejes de 18 kips");
+    EXPECT_EQ(record.ResultCaption, testing::FlexibleTrafficCaptions.Frame6);
     EXPECT_EQ(record.Result, (RecordEntry{"W18", "5.18E+06", "ESAL"}));
 }
 
@@ -98,7 +100,7 @@ TEST(DesignRecord, WithoutAResultOnlyTheTypedInputsAreListed) {
     sheet.Text3 = "4.2";
     const DesignRecord record = RecordOf(sheet);
     EXPECT_EQ(record.Pavement.Value, "Pavimento flexible");
-    EXPECT_EQ(record.Analysis.Value, "Calcular SN");
+    EXPECT_EQ(record.Analysis.Value, testing::FlexibleDesignCaptions.Option2_0);
     EXPECT_EQ(record.Reliability.Value, "Reliability (R)");
     EXPECT_EQ(record.Inputs, (std::vector<RecordEntry>{{"PSI inicial", "4.2", ""}}));
     EXPECT_EQ(record.Result, (RecordEntry{"SN", "", ""}));
