@@ -19,6 +19,9 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import axe  # noqa: E402
 import browser  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from test_data import test_data  # noqa: E402,F401  (the tests take it from here)
+
 try:
     from selenium.webdriver.common.by import By
     from selenium.webdriver.common.keys import Keys
@@ -44,13 +47,6 @@ def site_url():
 def site_folder():
     with open(os.path.join(STATE, "site")) as f:
         return f.read().strip()
-
-
-def test_data(what):
-    """The layout table or the manual's examples, as the desktop's sources hold them."""
-    out = subprocess.run(os.environ["VIANDOR_TEST_DATA"].split() + [what],
-                         check=True, capture_output=True, text=True).stdout
-    return json.loads(out)
 
 
 class Server:
