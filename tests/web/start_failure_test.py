@@ -127,13 +127,16 @@ class StartFailure(unittest.TestCase):
             page.browser.emulate_screen(self.driver, 320, 640)
             self.addCleanup(page.browser.end_emulation, self.driver)
             self.driver.get(url)
-        else:  # in a frame of that size: its window is not made so narrow
-            self.driver.get("about:blank")
+        else:
+            # In a frame of that size (its window is not made so narrow), on
+            # a page of the same origin: after the other tests' pages
+            # WebKitGTK's WebDriver left a frame on about:blank unloaded.
+            self.driver.get(url)
             self.addCleanup(self.driver.switch_to.default_content)
             self.driver.switch_to.frame(self.form.js(
                 "const f = document.createElement('iframe'); f.src = arguments[0];"
                 "f.style.cssText = 'border: 0; width: 320px; height: 640px'; document.body.style.margin = '0';"
-                "document.body.append(f); return f;", url))
+                "document.body.replaceChildren(f); return f;", url))
         self.form.wait_for(lambda: self.form.js("return document.documentElement.dataset.startFailed === 'true'"),
                            "the page to say it cannot start", timeout=10)
         fits = self.form.js(
