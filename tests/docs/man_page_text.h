@@ -21,6 +21,8 @@ inline std::string Unescaped(std::string text) {
     for (const auto& [escape, plain] :
          std::vector<std::pair<std::string, std::string>>{{"\\-", "-"},
                                                           {"\\ ", " "},
+                                                          {"\\[u00A0]", "\xC2\xA0"},
+                                                          {"\\[u202F]", "\xE2\x80\xAF"},
                                                           {"\\&", ""},
                                                           {"\\(bu", ""},
                                                           {"\\fB", ""},

@@ -111,6 +111,9 @@ struct GridCase {
     double SN; // the grid value the search should stop at
     std::string Text6;
     bool Warned;
+    // W18 typed as the grid value's own traffic to 17 digits, equal to it,
+    // instead of cut to a whole number.
+    bool Exact = false;
 };
 
 class FlexibleWarningEdges : public ::testing::TestWithParam<GridCase> {};
@@ -119,13 +122,18 @@ class FlexibleWarningEdges : public ::testing::TestWithParam<GridCase> {};
 // with the warning only outside 1 to 9.
 TEST_P(FlexibleWarningEdges, WarnOnlyOutsideTheNomograph) {
     const GridCase& c = GetParam();
-    const double traffic = std::floor(FlexibleW18(FlexibleValuesOf(c.Common, c.Mr), c.SN));
-    DesignSheet sheet =
-        FlexibleSheet(c.Common, c.Mr, FormatNumber(traffic, NumberPattern::Fixed), false);
+    const FlexibleValues values = FlexibleValuesOf(c.Common, c.Mr);
+    const double traffic = std::floor(FlexibleW18(values, c.SN));
+    // The search's own grid value carries the drift of its running sum.
+    const FlexibleSearch grid = FlexibleSN(values, traffic);
+    DesignSheet sheet = FlexibleSheet(
+        c.Common, c.Mr,
+        c.Exact ? testing::ExactText(grid.W) : FormatNumber(traffic, NumberPattern::Fixed), false);
     RecordingBox box;
     Calculate(sheet, box.Box());
     ASSERT_TRUE(box.Texts.empty()) << sheet.Text7;
-    EXPECT_EQ(sheet.Text6, c.Text6);
+    EXPECT_EQ(sheet.Text6, c.Text6) << sheet.Text7;
+    EXPECT_EQ(sheet.Trials, grid.Trials) << sheet.Text7;
     EXPECT_EQ(sheet.Label12.empty(), !c.Warned);
 }
 
@@ -133,7 +141,9 @@ INSTANTIATE_TEST_SUITE_P(Grid, FlexibleWarningEdges,
                          ::testing::Values(GridCase{Thin, "40000", 0.99, "0.99", true},
                                            GridCase{Thin, "40000", 1.00, "1.00", false},
                                            GridCase{Severe, "3000", 9.00, "9.00", false},
-                                           GridCase{Severe, "3000", 9.01, "9.01", true}));
+                                           GridCase{Severe, "3000", 9.01, "9.01", true},
+                                           // The stop at equality.
+                                           GridCase{Typical, "5000", 4.98, "4.98", false, true}));
 
 TEST(FlexibleSN, StopsAtTheExamplesDesign) {
     const FlexibleSearch search =

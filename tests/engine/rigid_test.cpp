@@ -152,6 +152,9 @@ TEST(RoundUpToHalfInch, GoesUpToTheNextHalfInch) {
 struct ShownCase {
     double Raw; // a thickness the search should stop just above
     std::string Text6, Label12;
+    // W18 typed as the traffic of the grid thickness the search stops at, to
+    // 17 digits, equal to it, instead of cut to a whole number.
+    bool Exact = false;
 };
 
 class RigidShown : public ::testing::TestWithParam<ShownCase> {};
@@ -160,10 +163,14 @@ class RigidShown : public ::testing::TestWithParam<ShownCase> {};
 // or less above it, and checks how the rounded slab is shown.
 TEST_P(RigidShown, MinimumAndWarningFollowTheRoundedThickness) {
     const ShownCase& c = GetParam();
-    const double traffic = std::floor(RigidW18(RigidValuesOf(Median, Weak), c.Raw));
-    const DesignSheet sheet =
-        Calculated(RigidSheet(Median, Weak, FormatNumber(traffic, NumberPattern::Fixed), false));
+    const RigidValues values = RigidValuesOf(Median, Weak);
+    const double traffic = std::floor(RigidW18(values, c.Raw));
+    const RigidSearch grid = RigidD(values, traffic);
+    const DesignSheet sheet = Calculated(RigidSheet(
+        Median, Weak,
+        c.Exact ? testing::ExactText(grid.W) : FormatNumber(traffic, NumberPattern::Fixed), false));
     EXPECT_EQ(sheet.Text6, c.Text6) << sheet.Text7;
+    EXPECT_EQ(sheet.Trials, grid.Trials) << sheet.Text7;
     EXPECT_EQ(sheet.Label12, c.Label12);
 }
 
@@ -171,7 +178,11 @@ INSTANTIATE_TEST_SUITE_P(Thicknesses, RigidShown,
                          ::testing::Values(ShownCase{4.72, "5.00 mín.", MinimumWarning},
                                            ShownCase{5.22, "5.50", ""},
                                            ShownCase{13.72, "14.00", ""},
-                                           ShownCase{14.22, "14.50", ThicknessWarning}));
+                                           ShownCase{14.22, "14.50", ThicknessWarning},
+                                           // The stop at equality, on the grid
+                                           // thickness 5.4798 (from a = 1.1798)
+                                           // whose next one rounds to 6.00.
+                                           ShownCase{5.45, "5.50", "", true}));
 
 const std::string K = testing::KMessage;
 const std::string Ec = testing::EcMessage;

@@ -34,6 +34,16 @@ class Window(page.PageTest):
             visited.append(self.form.focused())
         return visited
 
+    def test_a_wide_screen_has_the_window_centred_across_it(self):
+        # As a desktop opens a new window; WebKitGTK's is as wide as its
+        # virtual screen lets it be.
+        with page.opened(width=1920, height=1080) as form:
+            self.assertEqual(form.arrangement(), "desktop")
+            left, right, width = form.js("const r = document.getElementById('window').getBoundingClientRect();"
+                                         "return [r.left, r.right, document.documentElement.clientWidth]")
+            self.assertGreater(width - (right - left), 200)
+            self.assertAlmostEqual(left, width - right, delta=1)
+
     def test_start_up_focus_title_and_state(self):
         self.assertEqual(self.form.driver.title, "Viandor")
         self.assertEqual(self.form.focused(), "Option1_0")

@@ -118,6 +118,8 @@ async function calculate() {
   } else {
     record.calculated(collected, sheet.record());
     announce(sheet.announcement());
+    // Zoomed in, the result may lie off the screen: bring all of it in.
+    result.scrollIntoView({ block: "nearest", inline: "nearest" });
   }
 }
 
