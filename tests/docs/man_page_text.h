@@ -21,8 +21,7 @@ inline std::string Unescaped(std::string text) {
     for (const auto& [escape, plain] :
          std::vector<std::pair<std::string, std::string>>{{"\\-", "-"},
                                                           {"\\ ", " "},
-                                                          {"\\[u00A0]", "\xC2\xA0"},
-                                                          {"\\[u202F]", "\xE2\x80\xAF"},
+                                                          {"\\~", "\xC2\xA0"}, // a no-break space
                                                           {"\\&", ""},
                                                           {"\\(bu", ""},
                                                           {"\\fB", ""},
