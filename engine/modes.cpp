@@ -61,15 +61,25 @@ void ApplyPavementColumn(DesignSheet& sheet, const PavementCaptions& column) {
     sheet.View.Option2[0] = column.Option2Design;
 }
 
+// The result and its observation were computed for the mode they were shown
+// under: once its captions change, the number would read as another
+// quantity (an SN as a slab thickness in inches), so it goes with them.
+void ClearResult(DesignSheet& sheet) {
+    sheet.Text6.clear();
+    sheet.Label12.clear();
+}
+
 } // namespace
 
 void PavementTypeClick(DesignSheet& sheet) {
+    ClearResult(sheet);
     const bool flexible = sheet.Option1[0];
     ApplyPavementColumn(sheet, flexible ? FlexibleCaptions : RigidCaptions);
     ApplyAnalysisRow(sheet, !flexible);
 }
 
 void AnalysisTypeClick(DesignSheet& sheet) {
+    ClearResult(sheet);
     // Two separate tests, as the two rows are stated: with neither pavement
     // selected nothing changes.
     if (sheet.Option1[0])

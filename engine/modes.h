@@ -12,13 +12,17 @@
 
 namespace viandor {
 
+// Both clicks empty the result box and the observation line: their captions
+// no longer describe the number. A face runs a click only when a member
+// becomes selected, so choosing the option already chosen keeps the result.
+
 // Run when either member of Option1 is clicked or selected by the program:
-// pavement captions, the rigid inputs' enabled state, tab stop and
+// the result emptied, pavement captions, the rigid inputs' enabled state, tab stop and
 // background, the caption of Option2[0], then the analysis captions.
 void PavementTypeClick(DesignSheet& sheet);
 
 // Run when either member of Option2 is clicked or selected by the program:
-// only Label7, Label6 and Frame6 change.
+// the result emptied; of the view only Label7, Label6 and Frame6 change.
 void AnalysisTypeClick(DesignSheet& sheet);
 
 // Selecting a member from the program runs its click exactly as a user's

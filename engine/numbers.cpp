@@ -155,17 +155,23 @@ bool ParseDecimal(const std::string& chars, double& value) {
 #endif
 }
 
-enum class Notation { Fixed, Scientific };
+enum class Notation { Fixed, Scientific, Plain };
 
-// Two decimals in the given notation, written with '.' and "e+NN"; false when
-// the text would not fit `size` characters.
+// Two decimals in fixed or scientific notation, or 15 significant digits
+// without trailing zeros (printf's "%.15g": a value as typed reads back the
+// same), written with '.' and "e+NN"; false when the text would not fit
+// `size` characters.
 bool WriteDecimal(double value, Notation notation, char* buffer, std::size_t size,
                   std::size_t& length) {
 #ifdef VIANDOR_NUMBERS_THROUGH_STREAMS
     std::ostringstream out;
     out.imbue(std::locale::classic());
-    out << (notation == Notation::Fixed ? std::fixed : std::scientific);
-    out.precision(2);
+    if (notation == Notation::Plain) {
+        out.precision(15);
+    } else {
+        out << (notation == Notation::Fixed ? std::fixed : std::scientific);
+        out.precision(2);
+    }
     out << value;
     const std::string text = out.str();
     if (text.size() > size)
@@ -174,9 +180,11 @@ bool WriteDecimal(double value, Notation notation, char* buffer, std::size_t siz
     length = text.size();
     return true;
 #else
-    const auto format =
-        notation == Notation::Fixed ? std::chars_format::fixed : std::chars_format::scientific;
-    const std::to_chars_result written = std::to_chars(buffer, buffer + size, value, format, 2);
+    const auto format = notation == Notation::Fixed        ? std::chars_format::fixed
+                        : notation == Notation::Scientific ? std::chars_format::scientific
+                                                           : std::chars_format::general;
+    const std::to_chars_result written =
+        std::to_chars(buffer, buffer + size, value, format, notation == Notation::Plain ? 15 : 2);
     if (written.ec != std::errc{})
         return false;
     length = static_cast<std::size_t>(written.ptr - buffer);
@@ -207,8 +215,10 @@ std::string FormatNumber(double value, NumberPattern pattern, std::string_view d
     std::size_t length = 0;
     // Fixed notation of a huge value would not fit the buffer; such a value
     // falls back to scientific rather than fail.
-    if (pattern == NumberPattern::Scientific ||
-        !WriteDecimal(value, Notation::Fixed, buffer, sizeof buffer, length)) {
+    if (pattern == NumberPattern::Plain) {
+        WriteDecimal(value, Notation::Plain, buffer, sizeof buffer, length);
+    } else if (pattern == NumberPattern::Scientific ||
+               !WriteDecimal(value, Notation::Fixed, buffer, sizeof buffer, length)) {
         WriteDecimal(value, Notation::Scientific, buffer, sizeof buffer, length);
     }
     const char* end = buffer + length;

@@ -25,6 +25,7 @@ double ReadNumber(std::string_view text);
 enum class NumberPattern {
     Scientific, // "0.00E+00"
     Fixed,      // "0.00"
+    Plain,      // up to 15 significant digits, no trailing zeros ("5000000", "0.29")
 };
 
 // Writes `value` rounded to the digits of `pattern`, with `decimalMark` (the

@@ -4,12 +4,16 @@
 
 #include "layout/design_record.h"
 
+#include "engine/numbers.h"
+#include "engine/reliability.h"
 #include "layout/binding.h"
 #include "layout/captions.h"
 #include "layout/control_table.h"
+#include "layout/record_values.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace viandor {
 namespace {
@@ -21,6 +25,7 @@ struct SymbolUnit {
     std::string_view Symbol, Unit;
 };
 constexpr SymbolUnit SymbolUnits[]{{"W18", "ESAL"}, {"D", "plg"}};
+constexpr std::string_view Traffic = SymbolUnits[0].Symbol;
 
 // "W18 =" -> "W18": a caption that reads as an equation names its value.
 std::string_view Symbol(std::string_view caption) {
@@ -35,14 +40,26 @@ std::string_view SymbolUnitOf(std::string_view symbol) {
     return {};
 }
 
-// The text box `row` as a record line: its spoken name and its unit.
-RecordEntry Entry(const DesignSheet& sheet, const ControlRow& row, const std::string& value) {
+// "Módulo de rotura del concreto - Sc (psi)" -> "... - Sc": the unit has its
+// own column.
+std::string_view WithoutUnit(std::string_view name, std::string_view unit) {
+    if (unit.empty())
+        return name;
+    const std::string suffix = " (" + std::string(unit) + ")";
+    return name.ends_with(suffix) ? name.substr(0, name.size() - suffix.size()) : name;
+}
+
+// The text box `row` holding `text`: named as a screen reader names it, its
+// value as the calculation reads it, with its unit and SI equivalent.
+RecordEntry Entry(const DesignSheet& sheet, const ControlRow& row, const std::string& text) {
     const SpokenTexts spoken = SpokenTextsOf(sheet.View, row);
     const std::string_view name = Symbol(spoken.Name);
     std::string_view unit = UnitOf(sheet.View, row);
     if (unit.empty())
         unit = SymbolUnitOf(name);
-    return {std::string(name), value, std::string(unit)};
+    const SIQuantity si = ToSI(ReadNumber(text), unit, sheet.DecimalMark);
+    return {std::string(WithoutUnit(name, unit)), AsRead(text, sheet.DecimalMark),
+            std::string(unit), si.Value, si.Unit};
 }
 
 // Whether the mode reads the input: the rigid inputs only where enabled.
@@ -61,24 +78,37 @@ RecordEntry Chosen(const DesignSheet& sheet, const OptionGroupBinding& group) {
             {}};
 }
 
+// The level chosen in the combo, in percent: its label is "95 %  Zr=-1.645".
+RecordEntry Reliability(const DesignSheet& sheet) {
+    RecordEntry entry{
+        std::string(SpokenTextsOf(sheet.View, *FindControl(ReliabilityCombo.Name)).Name),
+        std::string(NoLevelChosen),
+        {}};
+    const std::string_view label = sheet.*ReliabilityCombo.Text;
+    if (LookupReliability(label)) {
+        entry.Value = AsRead(label.substr(0, label.find(' ')), sheet.DecimalMark);
+        entry.Unit = "%";
+    }
+    return entry;
+}
+
 } // namespace
 
-DesignRecord RecordOf(const DesignSheet& sheet) {
+DesignRecord RecordOf(const DesignSheet& sheet, RecordState state) {
+    const bool result = state != RecordState::NoResult;
     DesignRecord record;
     record.Title =
         std::string(FormCaption) + " " + std::string(Version) + " — " + std::string(RecordSubject);
+    record.State = state;
     record.Pavement = Chosen(sheet, PavementGroup);
     record.Analysis = Chosen(sheet, AnalysisGroup);
-    const ControlRow& combo = *FindControl(ReliabilityCombo.Name);
-    record.Reliability = {
-        std::string(SpokenTextsOf(sheet.View, combo).Name), sheet.*ReliabilityCombo.Text, {}};
+    record.Reliability = Reliability(sheet);
 
-    const std::string& result = sheet.*ResultText.Member;
     std::vector<const TextBinding*> inputs;
     // Without a result, only what is typed: nothing was read yet.
     for (const TextBinding& text : TextBindings)
         if (text.Way == Direction::Input && Read(sheet, text) &&
-            !(result.empty() && (sheet.*text.Member).empty()))
+            (result || !(sheet.*text.Member).empty()))
             inputs.push_back(&text);
     std::sort(inputs.begin(), inputs.end(), [](const TextBinding* a, const TextBinding* b) {
         return FindControl(a->Name)->TabIndex < FindControl(b->Name)->TabIndex;
@@ -86,12 +116,33 @@ DesignRecord RecordOf(const DesignSheet& sheet) {
     for (const TextBinding* text : inputs)
         record.Inputs.push_back(Entry(sheet, *FindControl(text->Name), sheet.*text->Member));
 
-    const ControlRow& resultRow = *FindControl(ResultText.Name);
-    record.ResultCaption = std::string(CaptionOf(sheet.View, resultRow.Container));
-    record.Result = Entry(sheet, resultRow, result);
+    const ControlRow& shown = *FindControl(ResultText.Name);
+    record.ResultCaption = std::string(CaptionOf(sheet.View, shown.Container));
+    record.Result = Entry(sheet, shown, result ? sheet.*ResultText.Member : std::string());
+    if (result) {
+        // What the equation used beside the inputs, as it used them.
+        record.Derived = {
+            {"ZR", FormatNumber(sheet.Zr, NumberPattern::Plain, sheet.DecimalMark), {}},
+            {"ΔPSI",
+             FormatNumber(sheet.PSIi - sheet.PSIf, NumberPattern::Plain, sheet.DecimalMark),
+             {}},
+        };
+        // The result box shows whatever it shows ("5.00 mín." included);
+        // a traffic is also given in whole axles, as its pattern rounds it.
+        record.Result.Value = sheet.*ResultText.Member;
+        if (record.Result.Name == Traffic)
+            record.ResultInFull = {
+                record.Result.Name + " (completo)",
+                FormatNumber(std::round(sheet.W18), NumberPattern::Plain, sheet.DecimalMark),
+                record.Result.Unit};
+    } else {
+        record.Result.Value.clear();
+        record.Result.SIValue.clear();
+        record.Result.SIUnit.clear();
+    }
     const ControlRow& observation = *FindControl(ObservationText.Name);
     record.Observation = {std::string(CaptionOf(sheet.View, observation.Container)),
-                          sheet.*ObservationText.Member,
+                          result ? sheet.*ObservationText.Member : std::string(),
                           {}};
     return record;
 }

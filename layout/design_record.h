@@ -3,10 +3,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The design as text, for a printed record: the pavement, the analysis, the
-// reliability and every input the mode reads, each named as a screen reader
-// names it and with its unit, then the result under its frame's caption and
-// the observation. Everything comes from the sheet and the layout table.
+// The design as a record for a calculation memo, printed or copied: the
+// pavement, the analysis, the reliability and every input the mode reads,
+// each as the calculation read it, with its unit and SI equivalent; the
+// values the equation derived from them; the result and the observation.
+// Everything comes from a sheet and the layout table; every face writes it
+// the same way (layout/record_forms.h).
 
 #include "engine/design_sheet.h"
 
@@ -27,21 +29,35 @@ inline constexpr std::string_view DataChanged =
     "Los datos cambiaron después del último cálculo; este resultado corresponde a los datos "
     "listados";
 
+// The reliability's value where the combo holds none of the list's levels.
+inline constexpr std::string_view NoLevelChosen = "ningún nivel elegido";
+
+// One quantity: its name, its value written with the sheet's decimal mark,
+// its unit, and the same in SI units where the unit is a US-customary one.
 struct RecordEntry {
     std::string Name, Value, Unit;
+    std::string SIValue = {}, SIUnit = {};
     bool operator==(const RecordEntry&) const = default;
 };
 
+// Whether the record holds a result, and whether the window still shows the
+// data it was calculated from.
+enum class RecordState { NoResult, Current, Stale };
+
 struct DesignRecord {
     std::string Title; // "Viandor 2.0.0 — Diseño de pavimentos AASHTO 1993"
+    RecordState State = RecordState::NoResult;
     RecordEntry Pavement, Analysis, Reliability;
-    std::vector<RecordEntry> Inputs; // the inputs the mode reads, in Tab order
-    std::string ResultCaption;       // the result frame's caption
-    RecordEntry Result;              // Value empty: no result shown
-    RecordEntry Observation;         // Value empty: none
+    std::vector<RecordEntry> Inputs;  // the inputs the mode reads, in Tab order
+    std::vector<RecordEntry> Derived; // ZR and ΔPSI, with a result only
+    std::string ResultCaption;        // the result frame's caption
+    RecordEntry Result;               // Value empty: no result
+    RecordEntry ResultInFull;         // a traffic result unrounded; Value empty otherwise
+    RecordEntry Observation;          // Value empty: none
 };
 
-// The record of what `sheet` holds now.
-DesignRecord RecordOf(const DesignSheet& sheet);
+// The record of `sheet`: the sheet of the last successful "Calcular" (Current
+// or Stale), or the window as it stands (NoResult: only what is typed).
+DesignRecord RecordOf(const DesignSheet& sheet, RecordState state);
 
 } // namespace viandor

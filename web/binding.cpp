@@ -17,6 +17,8 @@
 #include "layout/column.h"
 #include "layout/control_table.h"
 #include "layout/design_record.h"
+#include "layout/record_forms.h"
+#include "layout/record_keeper.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -119,19 +121,14 @@ val Layout() {
     return form;
 }
 
-val Entry(const RecordEntry& entry) {
-    val e = val::object();
-    e.set("name", entry.Name);
-    e.set("value", entry.Value);
-    e.set("unit", entry.Unit);
-    return e;
-}
-
-// The texts the printed record says in its own words.
+// What the page says of the record in its own words: after a copy, or where
+// there was nothing to copy.
 val RecordTexts() {
     val texts = val::object();
     texts.set("noResult", Str(NoResult));
-    texts.set("dataChanged", Str(DataChanged));
+    texts.set("copied", Str(RecordCopied));
+    texts.set("resultCopied", Str(ResultCopied));
+    texts.set("refused", Str(ClipboardRefused));
     return texts;
 }
 
@@ -178,7 +175,10 @@ public:
                 (sheet.*group.Selection)[i] = inputs[Str(group.Name)][i].as<bool>();
     }
 
-    void StartUp() { viandor::StartUp(sheet); }
+    void StartUp() {
+        viandor::StartUp(sheet);
+        keeper.Forget();
+    }
     // The operation a member of that option group runs when it becomes selected.
     void Click(const std::string& group) {
         if (const OptionGroupBinding* bound = FindOptionGroup(group))
@@ -193,6 +193,7 @@ public:
         viandor::Calculate(sheet, [&refusal](std::string_view text, std::string_view title) {
             refusal.emplace(text, title);
         });
+        keeper.Calculated(sheet, refusal.has_value());
         if (!refusal)
             return val::null();
         val box = val::object();
@@ -204,26 +205,60 @@ public:
     // What a screen reader says after a calculation that shows a result.
     std::string Announcement() const { return ResultLine(sheet); }
 
-    // The design as the printed record states it.
+    // The record of the last successful "Calcular" against the controls
+    // as last collected: its lines as printed, and its state.
     val Record() const {
-        const DesignRecord record = RecordOf(sheet);
-        val inputs = val::array();
-        for (const RecordEntry& input : record.Inputs)
-            inputs.call<void>("push", Entry(input));
+        const DesignRecord record = keeper.Record(sheet);
+        val lines = val::array();
+        auto add = [&lines](const RecordEntry& entry) {
+            val line = val::object();
+            line.set("name", entry.Name);
+            line.set("text", LineOf(entry).substr(entry.Name.size() + 2));
+            lines.call<void>("push", line);
+        };
+        for (const RecordEntry& entry : {record.Pavement, record.Analysis, record.Reliability})
+            add(entry);
+        for (const RecordEntry& entry : record.Inputs)
+            add(entry);
+        for (const RecordEntry& entry : record.Derived)
+            add(entry);
+        val result = val::array();
+        std::swap(lines, result);
+        for (const RecordEntry* entry : {&record.Result, &record.ResultInFull, &record.Observation})
+            if (!entry->Value.empty())
+                add(*entry);
+        std::swap(lines, result);
         val r = val::object();
         r.set("title", record.Title);
-        r.set("pavement", Entry(record.Pavement));
-        r.set("analysis", Entry(record.Analysis));
-        r.set("reliability", Entry(record.Reliability));
-        r.set("inputs", inputs);
+        r.set("state", Str(StateLine(record)));
+        r.set("current", record.State == RecordState::Current);
+        r.set("lines", lines);
         r.set("resultCaption", record.ResultCaption);
-        r.set("result", Entry(record.Result));
-        r.set("observation", Entry(record.Observation));
+        r.set("result", result);
         return r;
     }
 
+    // The record as the clipboard takes it: one HTML table and tab-separated rows.
+    val RecordForms(const std::string& date) const {
+        const DesignRecord record = keeper.Record(sheet);
+        val forms = val::object();
+        forms.set("html", RecordHtml(record, date));
+        forms.set("text", RecordTsv(record, date));
+        return forms;
+    }
+
+    // The shown result, as a copy with nothing selected gives it.
+    std::string Result() const { return sheet.*ResultText.Member; }
+
+    // What the controls showed at the calculation the record holds: the
+    // printed page's window is drawn from it.
+    val RecordedView() const { return ViewOf(keeper.Recorded(sheet)); }
+
     // Everything the controls show, by control name.
-    val View() const {
+    val View() const { return ViewOf(sheet); }
+
+private:
+    static val ViewOf(const DesignSheet& sheet) {
         val texts = val::object();
         for (const TextBinding& text : TextBindings)
             texts.set(Str(text.Name), sheet.*text.Member);
@@ -267,8 +302,8 @@ public:
         return view;
     }
 
-private:
     DesignSheet sheet;
+    RecordKeeper keeper;
 };
 
 } // namespace
@@ -288,5 +323,8 @@ EMSCRIPTEN_BINDINGS(viandor) {
         .function("calculate", &Sheet::Calculate)
         .function("announcement", &Sheet::Announcement)
         .function("view", &Sheet::View)
-        .function("record", &Sheet::Record);
+        .function("record", &Sheet::Record)
+        .function("recordForms", &Sheet::RecordForms)
+        .function("result", &Sheet::Result)
+        .function("recordedView", &Sheet::RecordedView);
 }

@@ -13,7 +13,9 @@
 #include "window/accessible.h"
 #include "window/control_factory.h"
 #include "window/look.h"
+#include "window/record_actions.h"
 #include "window/result_announcement.h"
+#include "window/system_menu.h"
 #include "window/text.h"
 #include "window/warning_box.h"
 #include "window/window_icon.h"
@@ -91,10 +93,33 @@ Form1::Form1(QWidget* parent)
 
     Run([this] { StartUp(sheet); });
     ConnectEvents();
+    actions = new RecordActions(this);
     PlaceInScreenCentre();
 }
 
 void Form1::SetWarningBox(WarningBox box) { warningBox = std::move(box); }
+
+DesignRecord Form1::Record() {
+    CollectInputs();
+    return keeper.Record(sheet);
+}
+
+DesignSheet Form1::RecordedSheet() {
+    CollectInputs();
+    return keeper.Recorded(sheet);
+}
+
+void Form1::ShowSheet(const DesignSheet& shown) {
+    sheet = shown;
+    Redraw();
+}
+
+void Form1::Announce(const QString& line) { announcement->Announce(line); }
+
+bool Form1::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+    return SystemMenuCommand(actions, message, result) ||
+           QWidget::nativeEvent(eventType, message, result);
+}
 
 void Form1::BuildControls() {
     controls.reserve(ControlTable.size());
@@ -166,6 +191,7 @@ void Form1::CalculateClick() {
         warningBox(text, title);
     };
     Run([this, &box] { Calculate(sheet, box); });
+    keeper.Calculated(sheet, refused);
     // Calculate either refuses through the box or shows a result: a refusal
     // has been said by the box itself.
     if (!refused && !sheet.Text6.empty())
@@ -177,6 +203,7 @@ void Form1::showEvent(QShowEvent* event) {
     if (shown)
         return;
     shown = true;
+    AppendToSystemMenu(this, actions);
     awaitingFrame = frameGeometry() == geometry();
     PlaceInScreenCentre();
 }

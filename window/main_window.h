@@ -14,6 +14,7 @@
 
 #include "engine/design_sheet.h"
 #include "layout/binding.h"
+#include "layout/record_keeper.h"
 
 #include <QWidget>
 
@@ -29,6 +30,7 @@ class QRadioButton;
 
 namespace viandor {
 
+class RecordActions;
 class ResultAnnouncement;
 
 class Form1 : public QWidget {
@@ -42,9 +44,25 @@ public:
     // Replaces the modal box through which refusals are shown (tests do).
     void SetWarningBox(WarningBox box);
 
+    // The design record of the last successful "Calcular", against what the
+    // controls show now, and the sheet it is of (the sheet now where there
+    // is none): the window printed with it is drawn from that sheet.
+    DesignRecord Record();
+    DesignSheet RecordedSheet();
+
+    // Shows `shown` as this window's own sheet: the printed picture of a
+    // record is a window drawn from the record's sheet.
+    void ShowSheet(const DesignSheet& shown);
+
+    // Says `line` to a screen reader, as a result is said.
+    void Announce(const QString& line);
+
+    RecordActions* Actions() const { return actions; }
+
 protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     // A text box or the observation label, and what it shows of the sheet.
@@ -80,6 +98,8 @@ private:
 
     DesignSheet sheet;
     WarningBox warningBox;
+    RecordKeeper keeper;
+    RecordActions* actions = nullptr;
 
     std::vector<QWidget*> controls; // parallel to the layout table
     std::vector<BoundText> texts;

@@ -13,6 +13,7 @@ install(TARGETS viandor RUNTIME DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 install(FILES ${VIANDOR_COMPILER_RUNTIME}
               $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
+              $<TARGET_FILE:Qt6::PrintSupport>
         DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
 # Every language Qt has its own words in, as Debian's Qt on Linux has them:
@@ -24,7 +25,8 @@ install(FILES ${VIANDOR_QT_CATALOGUES} DESTINATION translations)
 # BSD terms) as Debian states them.
 install(DIRECTORY ${VIANDOR_QT_MINGW}/LICENSES/ DESTINATION licenses/qt)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/THIRD-PARTY.txt DESTINATION licenses)
-foreach(patch ${VIANDOR_QT_MINGW}/qtbase-windows-plugin-without-opengl.patch)
+foreach(patch ${VIANDOR_QT_MINGW}/qtbase-windows-plugin-without-opengl.patch
+              ${VIANDOR_QT_MINGW}/printsupport-without-direct2d.patch)
   if(EXISTS ${patch})
     install(FILES ${patch} DESTINATION licenses/qt)
   endif()

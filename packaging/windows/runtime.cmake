@@ -37,6 +37,7 @@ if(VIANDOR_WINDOW)
   list(APPEND copies
        COMMAND ${CMAKE_COMMAND} -E copy_if_different
                $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
+               $<TARGET_FILE:Qt6::PrintSupport>
                $<TARGET_FILE:Qt6::Test> ${runtime_dir}
        COMMAND ${CMAKE_COMMAND} -E copy_if_different
                $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>

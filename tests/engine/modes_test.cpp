@@ -164,7 +164,7 @@ TEST(AnalysisTypeClick, WithNoPavementSelectedChangesNothing) {
     EXPECT_EQ(sheet.View.Frame6, "");
 }
 
-TEST(ModeSwitch, KeepsEveryTextTheResultAndTheObservation) {
+TEST(ModeSwitch, KeepsEveryTypedText) {
     DesignSheet sheet;
     StartUp(sheet);
     SelectOption1(sheet, 1);
@@ -174,8 +174,7 @@ TEST(ModeSwitch, KeepsEveryTextTheResultAndTheObservation) {
     sheet.Text10 = "1.0";
     sheet.Text5 = "72";
     sheet.Text7 = "5100000";
-    sheet.Text6 = "10.00";
-    sheet.Label12 = "ADVERTENCIA";
+    sheet.Combo1 = "95 %  Zr=-1.645";
     const DesignSheet before = sheet;
 
     SelectOption1(sheet, 0);
@@ -184,10 +183,37 @@ TEST(ModeSwitch, KeepsEveryTextTheResultAndTheObservation) {
     SelectOption1(sheet, 1);
     ExpectCaptions(sheet, RigidTraffic);
 
-    for (auto member : {&DesignSheet::Text1, &DesignSheet::Text5, &DesignSheet::Text6,
-                        &DesignSheet::Text7, &DesignSheet::Text8, &DesignSheet::Text9,
-                        &DesignSheet::Text10, &DesignSheet::Label12, &DesignSheet::Combo1})
+    for (auto member :
+         {&DesignSheet::Text1, &DesignSheet::Text5, &DesignSheet::Text7, &DesignSheet::Text8,
+          &DesignSheet::Text9, &DesignSheet::Text10, &DesignSheet::Combo1})
         EXPECT_EQ(sheet.*member, before.*member);
+}
+
+// A result shown under the captions of another mode would read as another
+// quantity ("D = 4.98" after an SN of 4.98): either click empties the result
+// box and the observation line, whichever member it selects.
+TEST(ModeSwitch, EitherClickEmptiesTheResultAndTheObservation) {
+    const struct {
+        const char* Name;
+        void (*Select)(DesignSheet&, int);
+        int Index;
+    } clicks[]{
+        {"rigid pavement", SelectOption1, 1},
+        {"flexible pavement", SelectOption1, 0},
+        {"traffic analysis", SelectOption2, 1},
+        {"design analysis", SelectOption2, 0},
+    };
+    for (const auto& click : clicks) {
+        DesignSheet sheet;
+        StartUp(sheet);
+        sheet.Text7 = "5100000";
+        sheet.Text6 = "4.98";
+        sheet.Label12 = "ADVERTENCIA";
+        click.Select(sheet, click.Index);
+        EXPECT_EQ(sheet.Text6, "") << click.Name;
+        EXPECT_EQ(sheet.Label12, "") << click.Name;
+        EXPECT_EQ(sheet.Text7, "5100000") << click.Name;
+    }
 }
 
 } // namespace

@@ -96,11 +96,21 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{0.76000000000000045, NumberPattern::Fixed, "0.76"},
                       FormatCase{24.040000000000958, NumberPattern::Fixed, "24.04"},
                       FormatCase{0.004, NumberPattern::Fixed, "0.00"},
-                      FormatCase{12345678.9, NumberPattern::Fixed, "12345678.90"}));
+                      FormatCase{12345678.9, NumberPattern::Fixed, "12345678.90"},
+                      // A value as a field's text held it: no digit the text lacked,
+                      // none of a double's last bits, no grouping.
+                      FormatCase{5000000, NumberPattern::Plain, "5000000"},
+                      FormatCase{0.29, NumberPattern::Plain, "0.29"},
+                      FormatCase{4.2 - 2.5, NumberPattern::Plain, "1.7"},
+                      FormatCase{-1.645, NumberPattern::Plain, "-1.645"},
+                      FormatCase{5178378.14, NumberPattern::Plain, "5178378.14"},
+                      FormatCase{0, NumberPattern::Plain, "0"},
+                      FormatCase{2.5e20, NumberPattern::Plain, "2.5E+20"}));
 
 TEST(FormatNumber, WritesTheRegionalMark) {
     EXPECT_EQ(FormatNumber(5178378.14, NumberPattern::Scientific, ","), "5,18E+06");
     EXPECT_EQ(FormatNumber(86.5, NumberPattern::Fixed, ","), "86,50");
+    EXPECT_EQ(FormatNumber(3.2, NumberPattern::Plain, ","), "3,2");
     // A mark of more than one byte, as some regions use.
     EXPECT_EQ(FormatNumber(1.25e-3, NumberPattern::Scientific, "\xD9\xAB"), "1\xD9\xAB"
                                                                             "25E-03");

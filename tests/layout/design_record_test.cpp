@@ -2,12 +2,16 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The printed record's text: each input the mode reads under its spoken name
-// with its unit, in Tab order; the result under its frame's caption.
+// The design record: each input the mode reads as the calculation read it,
+// with its unit and SI equivalent, in Tab order; the derived values; the
+// result under its frame's caption; the state against the window now; and
+// the record written as lines, one HTML table and tab-separated rows.
 
 #include "engine/calculate.h"
 #include "engine/modes.h"
 #include "layout/design_record.h"
+#include "layout/record_forms.h"
+#include "layout/record_keeper.h"
 #include "layout/release.h"
 #include "tests/engine/sheets.h"
 #include "tests/expected_texts.h"
@@ -19,7 +23,8 @@
 namespace viandor {
 
 void PrintTo(const RecordEntry& e, std::ostream* os) {
-    *os << "{" << e.Name << " | " << e.Value << " | " << e.Unit << "}";
+    *os << "{" << e.Name << " | " << e.Value << " | " << e.Unit << " | " << e.SIValue << " | "
+        << e.SIUnit << "}";
 }
 
 namespace {
@@ -28,82 +33,236 @@ using testing::ExampleSheet;
 using testing::RecordingBox;
 using testing::WorkedExample;
 
-// The example calculated as the window does it: its mode's captions, then
-// "Calcular".
-DesignSheet Calculated(const WorkedExample& example, bool traffic) {
+// The sheet as the window holds it once its mode is chosen.
+DesignSheet Typed(const WorkedExample& example, bool traffic, std::string_view mark = ".") {
     DesignSheet sheet = ExampleSheet(example, traffic);
+    sheet.DecimalMark = mark;
     PavementTypeClick(sheet);
+    return sheet;
+}
+
+DesignSheet Calculated(DesignSheet sheet) {
     RecordingBox box;
     Calculate(sheet, box.Box());
     EXPECT_TRUE(box.Texts.empty());
     return sheet;
 }
 
-const RecordEntry Common[] = {
-    {"So", "0.29", ""}, {"PSI inicial", "4.2", ""}, {"PSI final", "2.5", ""}};
+// Every text of a sheet with the point turned into a comma, as a user of a
+// comma desktop types them.
+DesignSheet WithCommas(DesignSheet sheet) {
+    for (std::string* text : {&sheet.Text1, &sheet.Text2, &sheet.Text3, &sheet.Text4, &sheet.Text5,
+                              &sheet.Text7, &sheet.Text8, &sheet.Text9, &sheet.Text10})
+        for (char& c : *text)
+            if (c == '.')
+                c = ',';
+    return sheet;
+}
 
-TEST(DesignRecord, ARigidDesignListsEveryInputWithItsUnitInTabOrder) {
-    const DesignRecord record = RecordOf(Calculated(testing::RigidExample, false));
+struct RecordCase {
+    const char* Name;
+    DesignSheet Sheet; // calculated
+    std::vector<RecordEntry> Inputs;
+    std::vector<RecordEntry> Derived;
+    RecordEntry Result, ResultInFull;
+    std::string Observation;
+};
+
+std::vector<RecordCase> Cases() {
+    using testing::FlexibleExample;
+    using testing::RigidExample;
+    DesignSheet trailing = Typed(FlexibleExample, true);
+    trailing.Text3 = "4.2 psi";
+    trailing.Text5 = " 5000 psi";
+    const RecordEntry rigidCommon[]{
+        {"So", "0,29", ""}, {"PSI inicial", "4,2", ""}, {"PSI final", "2,5", ""}};
+    const std::vector<RecordEntry> rigidMaterials{
+        {"k", "72", "pci", "19,5", "MPa/m"},
+        {"Módulo de elasticidad del concreto - Ec", "5000000", "psi", "34500", "MPa"},
+        {"Módulo de rotura del concreto - Sc", "650", "psi", "4,48", "MPa"},
+        {"Coeficiente de transmisión de carga - (J)", "3,2", ""},
+        {"Coeficiente de drenaje - (Cd)", "1", ""},
+    };
+    auto rigid = [&](RecordEntry last) {
+        std::vector<RecordEntry> inputs(std::begin(rigidCommon), std::end(rigidCommon));
+        inputs.insert(inputs.end(), rigidMaterials.begin(), rigidMaterials.end());
+        inputs.push_back(last);
+        return inputs;
+    };
+    const std::vector<RecordEntry> rigidDerived{{"ZR", "-1,645", ""}, {"ΔPSI", "1,7", ""}};
+    return {
+        {"rigid design typed with commas",
+         Calculated(WithCommas(Typed(RigidExample, false, ","))),
+         rigid({"W18", "5100000", "ESAL"}),
+         rigidDerived,
+         {"D", "10,00", "plg", "25,4", "cm"},
+         {},
+         ""},
+        {"rigid traffic with the point under a comma desktop",
+         Calculated(Typed(RigidExample, true, ",")),
+         rigid({"D", "10", "plg", "25,4", "cm"}),
+         rigidDerived,
+         {"W18", "6,15E+06", "ESAL"},
+         {"W18 (completo)", "6147825", "ESAL"},
+         ""},
+        {"flexible traffic with trailing text",
+         Calculated(trailing),
+         {{"So", "0.35", ""},
+          {"PSI inicial", "4.2", ""},
+          {"PSI final", "2.3", ""},
+          {"Mr", "5000", "psi", "34.5", "MPa"},
+          {"SN", "5", ""}},
+         {{"ZR", "-1.645", ""}, {"ΔPSI", "1.9", ""}},
+         {"W18", "5.18E+06", "ESAL"},
+         {"W18 (completo)", "5178378", "ESAL"},
+         ""},
+        {"flexible design below the nomograph",
+         Calculated(Typed(testing::ThinFlexible, false)),
+         {{"So", "0.45", ""},
+          {"PSI inicial", "4.2", ""},
+          {"PSI final", "2.5", ""},
+          {"Mr", "40000", "psi", "276", "MPa"},
+          {"W18", "50000", "ESAL"}},
+         {{"ZR", "0", ""}, {"ΔPSI", "1.7", ""}},
+         {"SN", "0.76", ""},
+         {},
+         "ADVERTENCIA: Número estructural (SN) por fuera del rango del nomograma AASHTO (1 - 9)"},
+        {"rigid design at the minimum slab",
+         Calculated(Typed(testing::MinimumRigid, false)),
+         {},
+         {{"ZR", "0", ""}, {"ΔPSI", "1.7", ""}},
+         {"D", "5.00 mín.", "plg", "12.7", "cm"},
+         {},
+         "ADVERTENCIA: Se reporta el espesor mínimo de losa del rango del nomograma AASHTO"},
+    };
+}
+
+TEST(DesignRecord, EachValueAsTheCalculationReadItWithItsSIEquivalent) {
+    for (const RecordCase& c : Cases()) {
+        SCOPED_TRACE(c.Name);
+        const DesignRecord record = RecordOf(c.Sheet, RecordState::Current);
+        if (!c.Inputs.empty()) {
+            EXPECT_EQ(record.Inputs, c.Inputs);
+        }
+        EXPECT_EQ(record.Derived, c.Derived);
+        EXPECT_EQ(record.Result, c.Result);
+        EXPECT_EQ(record.ResultInFull, c.ResultInFull);
+        EXPECT_EQ(record.Observation.Value, c.Observation);
+    }
+}
+
+TEST(DesignRecord, NamesTheModeAndTheReliabilityLevel) {
+    const DesignRecord record =
+        RecordOf(Calculated(Typed(testing::RigidExample, false, ",")), RecordState::Current);
     EXPECT_EQ(record.Title,
               "Viandor " + std::string(Version) + " — Diseño de pavimentos AASHTO 1993");
     EXPECT_EQ(record.Pavement, (RecordEntry{"Tipo de Pavimento", "Pavimento rígido", ""}));
-    EXPECT_EQ(record.Analysis,
-              (RecordEntry{"Tipo de Análisis", testing::RigidDesignCaptions.Option2_0, ""}));
-    EXPECT_EQ(record.Reliability, (RecordEntry{testing::ReliabilityName, "95 %  Zr=-1.645", ""}));
-    const std::vector<RecordEntry> inputs{
-        Common[0],
-        Common[1],
-        Common[2],
-        {"k", "72", "pci"},
-        {"Módulo de elasticidad del concreto - Ec (psi)", "5000000", "psi"},
-        {"Módulo de rotura del concreto - Sc (psi)", "650", "psi"},
-        {"Coeficiente de transmisión de carga - (J)", "3.2", ""},
-        {"Coeficiente de drenaje - (Cd)", "1.0", ""},
-        {"W18", "5100000", "ESAL"},
-    };
-    EXPECT_EQ(record.Inputs, inputs);
-    EXPECT_EQ(record.ResultCaption, testing::RigidDesignCaptions.Frame6);
-    EXPECT_EQ(record.Result, (RecordEntry{"D", "10.00", "plg"}));
-    EXPECT_EQ(record.Observation, (RecordEntry{"Observaciones", "", ""}));
+    EXPECT_EQ(record.Analysis, (RecordEntry{"Tipo de Análisis", "Calcular D", ""}));
+    EXPECT_EQ(record.Reliability, (RecordEntry{"Confiabilidad (R)", "95", "%"}));
+    EXPECT_EQ(record.ResultCaption, "Espesor de losa (plg)");
+
+    DesignSheet tenths = Typed(testing::ThickRigid, false, ",");
+    EXPECT_EQ(RecordOf(tenths, RecordState::NoResult).Reliability.Value, "99,99");
 }
 
 // The rigid inputs are greyed in flexible mode: the record leaves them out.
-TEST(DesignRecord, AFlexibleTrafficRunLeavesOutTheRigidInputs) {
-    DesignSheet sheet = ExampleSheet(testing::FlexibleExample, true);
+TEST(DesignRecord, AFlexibleRunLeavesOutTheRigidInputs) {
+    DesignSheet sheet = Typed(testing::FlexibleExample, false);
     sheet.Text1 = "5000000"; // left over from a rigid design
-    PavementTypeClick(sheet);
-    Calculate(sheet, RecordingBox().Box());
-    const DesignRecord record = RecordOf(sheet);
-    EXPECT_EQ(record.Analysis.Value, "Calcular W18");
-    const std::vector<RecordEntry> inputs{
-        {"So", "0.35", ""},       {"PSI inicial", "4.2", ""},
-        {"PSI final", "2.3", ""}, {"Mr", "5000", "psi"},
-        {"SN", "5", ""},
-    };
-    EXPECT_EQ(record.Inputs, inputs);
-    EXPECT_EQ(record.ResultCaption, testing::FlexibleTrafficCaptions.Frame6);
-    EXPECT_EQ(record.Result, (RecordEntry{"W18", "5.18E+06", "ESAL"}));
+    const DesignRecord record = RecordOf(Calculated(sheet), RecordState::Current);
+    for (const RecordEntry& input : record.Inputs)
+        EXPECT_EQ(input.Name.find("Ec"), std::string::npos) << input.Name;
+    EXPECT_EQ(record.Inputs.size(), 5u);
 }
 
-TEST(DesignRecord, AResultOutsideTheNomographCarriesItsObservation) {
-    const DesignRecord record = RecordOf(Calculated(testing::ThinFlexible, false));
-    EXPECT_EQ(record.Result, (RecordEntry{"SN", "0.76", ""}));
-    EXPECT_EQ(record.Observation.Name, "Observaciones");
-    EXPECT_FALSE(record.Observation.Value.empty());
-}
-
-// Before any result the record lists only what is typed, and says there is
-// no result.
+// Before any result the record lists only what is typed, read as it would
+// be, says there is no result and that no level is chosen.
 TEST(DesignRecord, WithoutAResultOnlyTheTypedInputsAreListed) {
     DesignSheet sheet;
     StartUp(sheet);
-    sheet.Text3 = "4.2";
-    const DesignRecord record = RecordOf(sheet);
+    sheet.Text3 = "4.2 psi";
+    const DesignRecord record = RecordOf(sheet, RecordState::NoResult);
     EXPECT_EQ(record.Pavement.Value, "Pavimento flexible");
-    EXPECT_EQ(record.Analysis.Value, testing::FlexibleDesignCaptions.Option2_0);
-    EXPECT_EQ(record.Reliability.Value, "Reliability (R)");
+    EXPECT_EQ(record.Analysis.Value, "Calcular SN");
+    EXPECT_EQ(record.Reliability, (RecordEntry{"Confiabilidad (R)", "ningún nivel elegido", ""}));
     EXPECT_EQ(record.Inputs, (std::vector<RecordEntry>{{"PSI inicial", "4.2", ""}}));
-    EXPECT_EQ(record.Result, (RecordEntry{"SN", "", ""}));
+    EXPECT_TRUE(record.Derived.empty());
+    EXPECT_EQ(record.Result.Value, "");
+    EXPECT_EQ(StateLine(record), NoResult);
+}
+
+// The keeper holds the sheet of the last successful "Calcular": its record
+// and the window's picture stay of it, and say when the window changed since.
+TEST(RecordKeeper, RecordsTheLastCalculationAgainstTheWindowNow) {
+    const DesignSheet calculated = Calculated(Typed(testing::RigidExample, false));
+    const struct {
+        const char* Name;
+        void (*Change)(DesignSheet&, RecordKeeper&);
+        RecordState State;
+    } cases[]{
+        {"nothing changed", [](DesignSheet&, RecordKeeper&) {}, RecordState::Current},
+        {"the same text typed again", [](DesignSheet& s, RecordKeeper&) { s.Text2 = "0.29"; },
+         RecordState::Current},
+        {"a field", [](DesignSheet& s, RecordKeeper&) { s.Text7 = "6000000"; }, RecordState::Stale},
+        {"the analysis", [](DesignSheet& s, RecordKeeper&) { SelectOption2(s, 1); },
+         RecordState::Stale},
+        {"the reliability", [](DesignSheet& s, RecordKeeper&) { s.Combo1 = "99 %  Zr=-2.327"; },
+         RecordState::Stale},
+        {"a refusal, the data the same",
+         [](DesignSheet& s, RecordKeeper& keeper) { keeper.Calculated(s, true); },
+         RecordState::Stale},
+        {"a fresh start", [](DesignSheet&, RecordKeeper& keeper) { keeper.Forget(); },
+         RecordState::NoResult},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        RecordKeeper keeper;
+        keeper.Calculated(calculated, false);
+        DesignSheet now = calculated;
+        c.Change(now, keeper);
+        EXPECT_EQ(keeper.StateAgainst(now), c.State);
+        const DesignRecord record = keeper.Record(now);
+        EXPECT_EQ(record.State, c.State);
+        if (c.State == RecordState::NoResult) {
+            EXPECT_EQ(&keeper.Recorded(now), &now);
+            continue;
+        }
+        // The picture and the record are of the calculated sheet.
+        EXPECT_EQ(keeper.Recorded(now).Text7, "5100000");
+        EXPECT_EQ(keeper.Recorded(now).Text6, "10.00");
+        EXPECT_EQ(record.Result.Value, "10.00");
+        EXPECT_EQ(record.Inputs.back().Value, "5100000");
+    }
+}
+
+// The same record as print lines, one HTML table and tab-separated rows,
+// each row with five cells and each number a bare number.
+TEST(RecordForms, OneTableInEveryForm) {
+    DesignRecord record = RecordOf(Calculated(WithCommas(Typed(testing::RigidExample, false, ","))),
+                                   RecordState::Stale);
+    const std::vector<RecordEntry> rows = RecordRows(record);
+    ASSERT_EQ(rows.size(), 3 + 9 + 2 + 1u);
+    EXPECT_EQ(LineOf(rows.back()), "D: 10,00 plg (25,4 cm)");
+    EXPECT_EQ(LineOf(rows[2]), "Confiabilidad (R): 95 %");
+    EXPECT_EQ(LineOf(rows[0]), "Tipo de Pavimento: Pavimento rígido");
+
+    record.Observation.Value = "a < b & c\td";
+    const std::string html = RecordHtml(record, "13 de diciembre de 2026");
+    EXPECT_NE(html.find("<h1>" + record.Title + "</h1>"), std::string::npos);
+    EXPECT_NE(html.find(DataChanged), std::string::npos);
+    EXPECT_EQ(html.find("<table"), html.rfind("<table"));
+    EXPECT_NE(html.find("<tr><td>D</td><td>10,00</td><td>plg</td><td>25,4</td><td>cm</td></tr>"),
+              std::string::npos);
+    EXPECT_NE(html.find("<td>a &lt; b &amp; c\td</td>"), std::string::npos);
+
+    const std::string tsv = RecordTsv(record, "13 de diciembre de 2026");
+    EXPECT_EQ(tsv.find(record.Title + "\r\n13 de diciembre de 2026\r\n" + std::string(DataChanged) +
+                       "\r\nMagnitud\tValor\tUnidad\tValor SI\tUnidad SI\r\n"),
+              0u);
+    EXPECT_NE(tsv.find("\r\nk\t72\tpci\t19,5\tMPa/m\r\n"), std::string::npos);
+    EXPECT_NE(tsv.find("\r\nD\t10,00\tplg\t25,4\tcm\r\n"), std::string::npos);
+    // The tab inside the observation is no cell of its own.
+    EXPECT_NE(tsv.find("\r\nObservaciones\ta < b & c d\t\t\t\r\n"), std::string::npos);
 }
 
 } // namespace

@@ -38,20 +38,28 @@ def rigid_example():
     return next(e for e in page.test_data("manual") if "Option1_1" in e["options"] and "Option2_0" in e["options"])
 
 
+def si(value, factor):
+    """A value in SI units as the record writes it: three significant figures."""
+    return f"{float(f'{float(value) * factor:.2e}'):.15g}"
+
+
 def rigid_lines(example):
     """The record's lines for the manual's rigid design: each input by its
-    spoken name with its unit, then the result."""
+    spoken name as the calculation read it, with its unit and SI value, the
+    values derived from them, then the result."""
     t = example["texts"]
+    psi, pci = 0.00689475729316836, 0.271447137526
     return [
         "Tipo de Pavimento: Pavimento rígido", "Tipo de Análisis: Calcular D",
-        f"Confiabilidad (R): {example['reliability']}",
-        f"So: {t['Text2']}", f"PSI inicial: {t['Text3']}", f"PSI final: {t['Text4']}", f"k: {t['Text5']} pci",
-        f"Módulo de elasticidad del concreto - Ec (psi): {t['Text1']} psi",
-        f"Módulo de rotura del concreto - Sc (psi): {t['Text8']} psi",
-        f"Coeficiente de transmisión de carga - (J): {t['Text9']}",
-        f"Coeficiente de drenaje - (Cd): {t['Text10']}",
-        f"W18: {t['Text7']} ESAL",
-        "Espesor de losa (plg)", f"D: {example['result']} plg",
+        f"Confiabilidad (R): {example['reliability'].split()[0]} %",
+        f"So: {float(t['Text2']):.15g}", f"PSI inicial: {float(t['Text3']):.15g}", f"PSI final: {float(t['Text4']):.15g}",
+        f"k: {float(t['Text5']):.15g} pci ({si(t['Text5'], pci)} MPa/m)",
+        f"Módulo de elasticidad del concreto - Ec: {float(t['Text1']):.15g} psi ({si(t['Text1'], psi)} MPa)",
+        f"Módulo de rotura del concreto - Sc: {float(t['Text8']):.15g} psi ({si(t['Text8'], psi)} MPa)",
+        f"Coeficiente de transmisión de carga - (J): {float(t['Text9']):.15g}",
+        f"Coeficiente de drenaje - (Cd): {float(t['Text10']):.15g}",
+        f"W18: {float(t['Text7']):.15g} ESAL",
+        "Espesor de losa (plg)", f"D: {example['result']} plg ({si(example['result'], 2.54)} cm)",
     ]
 
 
@@ -132,7 +140,7 @@ class PrintedRecord(page.PageTest):
                 self.assertEqual(pages, 1)
                 self.assert_heading(lines)
                 self.assert_lines_in_order(["Tipo de Pavimento: Pavimento flexible", "Tipo de Análisis: Calcular SN",
-                                            "Confiabilidad (R): Reliability (R)", "PSI inicial: 4.2", NO_RESULT], lines)
+                                            "Confiabilidad (R): ningún nivel elegido", "PSI inicial: 4.2", NO_RESULT], lines)
                 self.assertFalse([line for line in lines if line.startswith(("So:", "Mr:", "W18:", "SN:"))], lines)
                 self.assert_changed(lines, False)
 
@@ -175,6 +183,21 @@ class RecordOnScreen(page.PageTest):
                 self.assertEqual(CHANGED in record, changed, record)
                 self.assertIn(f"D: {example['result']} plg", record)
                 self.assertIn(f"So: {example['texts']['Text2']}", record)
+
+    def test_while_printing_the_window_shows_the_calculation_it_records(self):
+        example = rigid_example()
+        self.form.run_example(example)
+        self.form.type("Text7", "6000000")
+        self.form.click("Option2_1")
+        self.assertEqual(self.form.shown("Text6"), "")
+        self.record()
+        self.assertEqual(self.form.shown("Text7"), example["texts"]["Text7"])
+        self.assertEqual(self.form.shown("Text6"), example["result"])
+        self.assertTrue(self.form.focus_element("Option2_0").is_selected())
+        self.form.js("window.dispatchEvent(new Event('afterprint'))")
+        self.assertEqual(self.form.shown("Text7"), "6000000")
+        self.assertEqual(self.form.shown("Text6"), "")
+        self.assertTrue(self.form.focus_element("Option2_1").is_selected())
 
     def test_salir_forgets_the_result(self):
         self.form.run_example(rigid_example())

@@ -108,6 +108,30 @@ private slots:
         QCOMPARE(Find<QLineEdit>(*form, "Text10")->text(), QString("1.0"));
     }
 
+    // The result goes when its captions change, not when the option already
+    // chosen is clicked again.
+    void aResultGoesOnlyWithTheModeItWasCalculatedIn_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("the same pavement") << "Option1_0" << true;
+        QTest::newRow("the same analysis") << "Option2_0" << true;
+        QTest::newRow("the other pavement") << "Option1_1" << false;
+        QTest::newRow("the other analysis") << "Option2_1" << false;
+    }
+    void aResultGoesOnlyWithTheModeItWasCalculatedIn() {
+        QFETCH(QString, option);
+        QFETCH(bool, kept);
+        RecordWarnings(*form, warnings);
+        TypeRun(*form, {&ThinFlexible, false});
+        Press(*form, "Command1");
+        QCOMPARE(Result(*form), Text(ThinFlexible.Design));
+        QVERIFY(!Observation(*form).isEmpty());
+        Choose(*form, option.toStdString());
+        QCOMPARE(Result(*form), kept ? Text(ThinFlexible.Design) : QString());
+        QCOMPARE(Observation(*form).isEmpty(), !kept);
+        QCOMPARE(Result(*form).toStdString(), form->Sheet().Text6);
+    }
+
     void anOptionSelectedFromCodeRunsItsClick() {
         Find<QRadioButton>(*form, "Option1_1")->setChecked(true);
         QCOMPARE(Caption(*form, "Label4"), QString(RigidDesignCaptions.Label4));

@@ -4,11 +4,11 @@
 
 // The design record a printed page carries: a heading with the version and
 // the date of printing above the window, and the design as text below it.
-// It records the last successful "Calcular" with the data collected for it,
-// and says so where the controls changed since; without a result, what is
-// typed. Written just before printing; never shown on screen (print.css).
-
-const same = (a, b) => JSON.stringify(a) === JSON.stringify(b);
+// The engine keeps the record of the last successful "Calcular" and says
+// whether the controls changed since; without a result, what is typed.
+// While printing, the window shows what it showed at that calculation, so
+// the picture, the list and the result agree. Written just before printing;
+// never shown on screen (print.css).
 
 function element(tag, className, text) {
   const e = document.createElement(tag);
@@ -17,21 +17,25 @@ function element(tag, className, text) {
   return e;
 }
 
-// "k: 72 pci"
+// "k: 72 pci (19,5 MPa/m)"
 function line(entry) {
   const row = element("div", "record-entry");
-  row.append(element("span", "record-name", `${entry.name}:`), " ", element("span", "record-value", entry.value));
-  if (entry.unit) row.append(" ", element("span", "record-unit", entry.unit));
+  row.append(element("span", "record-name", `${entry.name}:`), " ", element("span", "record-value", entry.text));
   return row;
 }
 
+// The date of a record, as the desktop writes it: "13 de diciembre de 2026, 17:54".
+export function recordDate() {
+  const lang = document.documentElement.lang || undefined;
+  return new Intl.DateTimeFormat(lang, { dateStyle: "long", timeStyle: "short" }).format(new Date());
+}
+
 export class DesignRecord {
-  // `now()` collects the controls and gives { inputs, record } as they stand.
-  constructor(layout, texts, now) {
-    this.texts = texts;
-    this.now = now;
-    this.last = null; // { inputs, record } of the last successful "Calcular"
-    this.refusedSince = false;
+  // `page.record()` collects the controls and gives the engine's record;
+  // `page.showRecorded()` and `page.showNow()` redraw the window from the
+  // recorded sheet and from the sheet now.
+  constructor(layout, page) {
+    this.page = page;
     this.heading = element("div", "record-heading print-only");
     this.body = element("div", "record-body print-only");
     this.heading.hidden = this.body.hidden = true;
@@ -44,44 +48,24 @@ export class DesignRecord {
     const margin = Math.min(...onForm.map((row) => row.left));
     document.documentElement.style.setProperty("--printed-form-height", `${(bottom + margin) / layout.twipsPerPixel}px`);
     window.addEventListener("beforeprint", () => this.write());
-  }
-
-  calculated(inputs, record) {
-    this.last = { inputs, record };
-    this.refusedSince = false;
-  }
-
-  // A refused "Calcular" leaves the last result beside data it did not come from.
-  refused() {
-    if (this.last) this.refusedSince = true;
-  }
-
-  forget() {
-    this.last = null;
-    this.refusedSince = false;
+    window.addEventListener("afterprint", () => this.page.showNow());
   }
 
   write() {
-    const current = this.now();
-    const shown = this.last || current;
-    const { record } = shown;
-    const lang = document.documentElement.lang || undefined;
-    const printed = new Intl.DateTimeFormat(lang, { dateStyle: "long", timeStyle: "short" }).format(new Date());
-    this.heading.replaceChildren(element("div", "record-title", record.title), element("div", "record-date", printed));
+    const record = this.page.record();
+    this.page.showRecorded();
+    this.heading.replaceChildren(element("div", "record-title", record.title), element("div", "record-date", recordDate()));
 
     const parts = [];
-    if (this.last && (this.refusedSince || !same(this.last.inputs, current.inputs))) {
-      parts.push(element("p", "record-changed", this.texts.dataChanged));
-    }
+    if (record.state && record.result.length) parts.push(element("p", "record-changed", record.state));
     const data = element("div", "record-data");
-    data.append(line(record.pavement), line(record.analysis), line(record.reliability), ...record.inputs.map(line));
+    data.append(...record.lines.map(line));
     parts.push(data);
     const result = element("div", "record-result");
-    if (this.last) {
-      result.append(element("div", "record-caption", record.resultCaption), line(record.result));
-      if (record.observation.value) result.append(line(record.observation));
+    if (record.result.length) {
+      result.append(element("div", "record-caption", record.resultCaption), ...record.result.map(line));
     } else {
-      result.append(element("div", "record-caption", this.texts.noResult));
+      result.append(element("div", "record-caption", record.state));
     }
     parts.push(result);
     this.body.replaceChildren(...parts);

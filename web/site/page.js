@@ -12,6 +12,7 @@ import { buildControls } from "./controls.js";
 import { arrange } from "./arrangement.js";
 import { showWarningBox } from "./warning-box.js";
 import { DesignRecord } from "./design-record.js";
+import { enableCopying } from "./record-copy.js";
 
 // An engine that cannot start is reported as an error on the window, for
 // start-failure.js to explain; the page goes no further.
@@ -48,14 +49,12 @@ function decimalMark() {
 }
 
 let sheet = null;
-let collected = null; // what the controls showed at the last operation
 
 function collect() {
   const inputs = { [binding.combo]: combo.text() };
   for (const g of binding.groups) inputs[g.name] = group(g).map((o) => o.checked);
   for (const name of binding.inputs) inputs[name] = control(name).focus.value;
   sheet.collect(inputs);
-  collected = inputs;
 }
 
 function setCaption(name, text) {
@@ -64,8 +63,7 @@ function setCaption(name, text) {
   if (row.kind === "frame" && element.getAttribute("aria-label") !== text) element.setAttribute("aria-label", text);
 }
 
-function redraw() {
-  const view = sheet.view();
+function redraw(view = sheet.view()) {
   for (const [name, text] of Object.entries(view.texts)) {
     const { row, focus, caption } = control(name);
     if (row.kind === "combo") control(name).setText(text);
@@ -112,11 +110,9 @@ function announce(text) {
 async function calculate() {
   const refusal = run(() => sheet.calculate());
   if (refusal) {
-    record.refused();
     announce("");
     await showWarningBox(refusal.text, refusal.title);
   } else {
-    record.calculated(collected, sheet.record());
     announce(sheet.announcement());
     // Zoomed in, the result may lie off the screen: bring all of it in.
     result.scrollIntoView({ block: "nearest", inline: "nearest" });
@@ -130,7 +126,6 @@ function startUp({ focus = true } = {}) {
   sheet = new engine.Sheet();
   sheet.setDecimalMark(decimalMark());
   sheet.startUp();
-  record.forget();
   redraw();
   combo.close();
   announce("");
@@ -151,11 +146,19 @@ function exit() {
   startUp();
 }
 
-// What is printed: the design of the last "Calcular", or what is typed.
-const record = new DesignRecord(layout, engine.recordTexts(), () => {
-  collect();
-  return { inputs: collected, record: sheet.record() };
+// What is printed and copied: the design of the last "Calcular", or what
+// is typed, as the engine records it against the controls now.
+new DesignRecord(layout, {
+  record: () => { collect(); return sheet.record(); },
+  showRecorded: () => redraw(sheet.recordedView()),
+  showNow: () => redraw(),
 });
+const copyRecord = enableCopying({
+  forms: (date) => { collect(); return sheet.recordForms(date); },
+  result: () => sheet.result(),
+}, engine.recordTexts(), announce);
+document.getElementById("print-record").addEventListener("click", () => window.print());
+document.getElementById("copy-record").addEventListener("click", copyRecord);
 
 for (const g of binding.groups) {
   for (const option of group(g)) option.addEventListener("change", () => { if (option.checked) run(() => sheet.click(g.name)); });

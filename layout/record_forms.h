@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The design record written out, the same on every face: as lines for a
+// printed page, as an HTML heading and one table that pastes as a table into
+// a word processor, and as tab-separated rows that paste as cells into a
+// spreadsheet. Numbers carry the sheet's decimal mark and no grouping, so
+// the cells are numbers under that regional setting.
+
+#include "layout/design_record.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace viandor {
+
+// What a face says once it has copied, or could not.
+inline constexpr std::string_view RecordCopied = "Registro copiado";
+inline constexpr std::string_view ResultCopied = "Resultado copiado";
+inline constexpr std::string_view ClipboardRefused =
+    "El navegador no permitió usar el portapapeles; no se copió nada";
+
+// The table's column headings: quantity, value, unit, SI value, SI unit.
+inline constexpr std::string_view RecordColumns[] = {"Magnitud", "Valor", "Unidad", "Valor SI",
+                                                     "Unidad SI"};
+
+// Every quantity of the record in order: pavement, analysis, reliability,
+// inputs, derived values, result (and a traffic in full), observation.
+std::vector<RecordEntry> RecordRows(const DesignRecord& record);
+
+// "D: 10,00 plg (25,4 cm)".
+std::string LineOf(const RecordEntry& entry);
+
+// What the record says of its state: NoResult, DataChanged, or nothing.
+std::string_view StateLine(const DesignRecord& record);
+
+// `printed`: when the record was made, as the face writes dates.
+std::string RecordHtml(const DesignRecord& record, std::string_view printed);
+std::string RecordTsv(const DesignRecord& record, std::string_view printed);
+
+} // namespace viandor

@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "layout/record_keeper.h"
+
+#include "layout/binding.h"
+
+namespace viandor {
+
+bool SameInputs(const DesignSheet& a, const DesignSheet& b) {
+    for (const TextBinding& text : TextBindings)
+        if (text.Way == Direction::Input && a.*text.Member != b.*text.Member)
+            return false;
+    for (const OptionGroupBinding& group : OptionGroups)
+        if (a.*group.Selection != b.*group.Selection)
+            return false;
+    return a.*ReliabilityCombo.Text == b.*ReliabilityCombo.Text;
+}
+
+void RecordKeeper::Calculated(const DesignSheet& sheet, bool refused) {
+    if (refused) {
+        refusedSince = last.has_value();
+    } else if (!sheet.Text6.empty()) {
+        last = sheet;
+        refusedSince = false;
+    }
+}
+
+void RecordKeeper::Forget() {
+    last.reset();
+    refusedSince = false;
+}
+
+const DesignSheet& RecordKeeper::Recorded(const DesignSheet& now) const {
+    return last ? *last : now;
+}
+
+RecordState RecordKeeper::StateAgainst(const DesignSheet& now) const {
+    if (!last)
+        return RecordState::NoResult;
+    return refusedSince || !SameInputs(*last, now) ? RecordState::Stale : RecordState::Current;
+}
+
+DesignRecord RecordKeeper::Record(const DesignSheet& now) const {
+    return RecordOf(Recorded(now), StateAgainst(now));
+}
+
+} // namespace viandor

@@ -1,0 +1,173 @@
+# SPDX-FileCopyrightText: 2026 The Viandor developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""Copying from the page: the footer's "Copiar registro" puts the design
+record on the clipboard as one HTML table and as tab-separated rows, read
+back from the clipboard itself; a copy with no text selected copies the
+shown result; where the browser refuses its clipboard the live region says
+so and nothing else changes. The footer's two commands are buttons, with
+44-pixel targets in the column."""
+
+import html.parser
+import unittest
+
+import page
+
+COPIED = "Registro copiado"
+REFUSED = "El navegador no permitió usar el portapapeles; no se copió nada"
+HEADER = ["Magnitud", "Valor", "Unidad", "Valor SI", "Unidad SI"]
+
+# The guide's rigid design as the record holds it, typed with commas in a
+# comma language.
+RIGID_ROWS = [
+    ["Tipo de Pavimento", "Pavimento rígido", "", "", ""],
+    ["Tipo de Análisis", "Calcular D", "", "", ""],
+    ["Confiabilidad (R)", "95", "%", "", ""],
+    ["So", "0,29", "", "", ""],
+    ["PSI inicial", "4,2", "", "", ""],
+    ["PSI final", "2,5", "", "", ""],
+    ["k", "72", "pci", "19,5", "MPa/m"],
+    ["Módulo de elasticidad del concreto - Ec", "5000000", "psi", "34500", "MPa"],
+    ["Módulo de rotura del concreto - Sc", "650", "psi", "4,48", "MPa"],
+    ["Coeficiente de transmisión de carga - (J)", "3,2", "", "", ""],
+    ["Coeficiente de drenaje - (Cd)", "1", "", "", ""],
+    ["W18", "5100000", "ESAL", "", ""],
+    ["ZR", "-1,645", "", "", ""],
+    ["ΔPSI", "1,7", "", "", ""],
+    ["D", "10,00", "plg", "25,4", "cm"],
+]
+
+# Everything the clipboard holds, as { type: text }.
+READ_CLIPBOARD = """const done = arguments[arguments.length - 1];
+navigator.clipboard.read().then(async (items) => {
+  const out = {};
+  for (const item of items) for (const type of item.types) out[type] = await (await item.getType(type)).text();
+  done(out);
+}, (error) => done({ error: String(error) }));"""
+
+
+class Tables(html.parser.HTMLParser):
+    """The cells of every table, row by row."""
+
+    def __init__(self):
+        super().__init__()
+        self.tables, self.cell = [], None
+
+    def handle_starttag(self, tag, attrs):
+        if tag == "table":
+            self.tables.append([])
+        elif tag == "tr":
+            self.tables[-1].append([])
+        elif tag in ("td", "th"):
+            self.cell = ""
+
+    def handle_endtag(self, tag):
+        if tag in ("td", "th"):
+            self.tables[-1][-1].append(self.cell)
+            self.cell = None
+
+    def handle_data(self, data):
+        if self.cell is not None:
+            self.cell += data
+
+
+def rigid_example():
+    return next(e for e in page.test_data("manual") if "Option1_1" in e["options"] and "Option2_0" in e["options"])
+
+
+# The guide's rigid design, typed with commas as in a comma language.
+GUIDE_RIGID = {
+    "options": ["Option1_1", "Option2_0"], "reliability": "95 %  Zr=-1.645",
+    "texts": {"Text2": "0,29", "Text3": "4,2", "Text4": "2,5", "Text5": "72", "Text1": "5000000",
+              "Text8": "650", "Text9": "3,2", "Text10": "1,0", "Text7": "5100000"},
+}
+
+
+def said(form):
+    return form.js("return document.getElementById('announcement').textContent.trimEnd()")
+
+
+class FooterButtons(page.PageTest):
+    def test_the_record_commands_are_buttons_with_finger_sized_targets_in_the_column(self):
+        for width in (1280, 360):
+            with self.subTest(width=width):
+                self.form.resize(width, 800)
+                for name, text in (("print-record", "Imprimir registro"), ("copy-record", "Copiar registro")):
+                    button = self.form.driver.find_element(page.By.ID, name)
+                    self.assertEqual(button.tag_name, "button")
+                    self.assertEqual(button.text, text)
+                    self.assertEqual(button.get_attribute("type"), "button")
+                    if width == 360:
+                        self.assertGreaterEqual(button.rect["height"], 44)
+
+    def test_a_copy_with_nothing_selected_gives_the_shown_result(self):
+        self.form.run_example(rigid_example())
+        # The copy event as the browser raises it on Ctrl+C, with its own
+        # clipboard data: what the page puts there is what is copied.
+        copied = self.form.js("""const data = new DataTransfer();
+            document.getElementById('Option1_1').querySelector('input').focus();
+            document.dispatchEvent(new ClipboardEvent('copy', { clipboardData: data, bubbles: true, cancelable: true }));
+            return data.getData('text/plain');""")
+        self.assertEqual(copied, self.form.shown("Text6"))
+        self.assertTrue(copied)
+        # A selection in a field is the field's to copy.
+        copied = self.form.js("""const field = document.getElementById('Text2');
+            field.focus(); field.select();
+            const data = new DataTransfer();
+            field.dispatchEvent(new ClipboardEvent('copy', { clipboardData: data, bubbles: true, cancelable: true }));
+            return data.getData('text/plain');""")
+        self.assertEqual(copied, "")
+
+
+@page.lacks("webkitgtk", "its WebDriver can neither grant nor deny the clipboard permission")
+class ClipboardInChromium(unittest.TestCase):
+    def setUp(self):
+        self.browser = page.opened(lang="es-CO")
+        self.form = self.browser.__enter__()
+        self.addCleanup(self.browser.__exit__, None, None, None)
+        self.origin = page.site_url().split("/", 3)
+        self.origin = "/".join(self.origin[:3])
+
+    def permit(self, setting):
+        for name in ("clipboard-read", "clipboard-write"):
+            self.form.driver.execute_cdp_cmd("Browser.setPermission", {
+                "permission": {"name": name},
+                "setting": setting, "origin": self.origin})
+
+    def clipboard(self):
+        return self.form.driver.execute_async_script(READ_CLIPBOARD)
+
+    def test_copiar_registro_gives_one_table_and_tab_separated_rows(self):
+        self.permit("granted")
+        self.form.run_example(GUIDE_RIGID)
+        self.assertEqual(self.form.shown("Text6"), "10,00")
+        self.form.driver.find_element(page.By.ID, "copy-record").click()
+        self.form.wait_for(lambda: said(self.form) == COPIED, "the copy said")
+        held = self.clipboard()
+        self.assertNotIn("error", held)
+        tables = Tables()
+        tables.feed(held["text/html"])
+        self.assertEqual(len(tables.tables), 1)
+        self.assertEqual(tables.tables[0], [HEADER] + RIGID_ROWS)
+        lines = [line for line in held["text/plain"].split("\r\n") if line]
+        self.assertTrue(lines[0].startswith("Viandor "), lines[0])
+        at = lines.index("\t".join(HEADER))
+        self.assertEqual([line.split("\t") for line in lines[at + 1:]], RIGID_ROWS)
+
+        # Ctrl+C with nothing selected: the shown result alone.
+        self.form.focus_element("Option1_1").click()
+        self.form.press(page.Keys.CONTROL, "c")
+        self.assertEqual(self.clipboard().get("text/plain"), "10,00")
+
+    def test_a_refused_clipboard_is_said_and_nothing_else_changes(self):
+        self.permit("denied")
+        self.form.run_example(GUIDE_RIGID)
+        before = [self.form.shown(name) for name in ("Text6", "Text2", "Text7")]
+        self.form.driver.find_element(page.By.ID, "copy-record").click()
+        self.form.wait_for(lambda: said(self.form) == REFUSED, "the refusal said")
+        self.assertEqual([self.form.shown(name) for name in ("Text6", "Text2", "Text7")], before)
+
+
+if __name__ == "__main__":
+    page.main()

@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Copying from the page, as from the desktop window: the footer's "Copiar
+// registro" puts the design record on the clipboard as one HTML table and
+// as tab-separated rows, and a copy (Ctrl+C) with no text selected copies
+// the shown result. What happened is said in the live region; where the
+// browser refuses its clipboard, nothing else changes.
+
+import { recordDate } from "./design-record.js";
+
+// Whether the user has text selected, in a field or on the page.
+function textSelected() {
+  const active = document.activeElement;
+  if (active && typeof active.selectionStart === "number" && active.selectionStart !== active.selectionEnd) return true;
+  return !document.getSelection().isCollapsed && document.getSelection().toString() !== "";
+}
+
+// `page.forms(date)` collects the controls and gives { html, text };
+// `page.result()` the shown result; `say(text)` speaks in the live region.
+export function enableCopying(page, texts, say) {
+  document.addEventListener("copy", (event) => {
+    if (textSelected()) return;
+    const result = page.result();
+    event.preventDefault();
+    if (!result) {
+      say(texts.noResult);
+      return;
+    }
+    event.clipboardData.setData("text/plain", result);
+    say(texts.resultCopied);
+  });
+
+  return async function copyRecord() {
+    const { html, text } = page.forms(recordDate());
+    try {
+      if (!navigator.clipboard || typeof ClipboardItem === "undefined") throw new Error("no asynchronous clipboard");
+      await navigator.clipboard.write([new ClipboardItem({
+        "text/html": new Blob([html], { type: "text/html" }),
+        "text/plain": new Blob([text], { type: "text/plain" }),
+      })]);
+      say(texts.copied);
+    } catch {
+      say(texts.refused);
+    }
+  };
+}

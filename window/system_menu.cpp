@@ -1,0 +1,64 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/system_menu.h"
+
+#include "window/record_actions.h"
+
+#include <QAction>
+#include <QWidget>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace viandor {
+
+#ifdef Q_OS_WIN
+namespace {
+
+// The system keeps the low four bits of a command and uses ids from 0xF000
+// up: the program's own sit below, one per action.
+constexpr UINT FirstCommand = 0x0100;
+constexpr UINT CommandStep = 0x10;
+
+} // namespace
+
+void AppendToSystemMenu(QWidget* window, const RecordActions* actions) {
+    HMENU menu = GetSystemMenu(reinterpret_cast<HWND>(window->winId()), FALSE);
+    if (menu == nullptr)
+        return;
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    UINT id = FirstCommand;
+    for (const QAction* action : actions->All()) {
+        // "Text\tCtrl+P": Windows draws the shortcut at the right.
+        const QString item = action->text() + QLatin1Char('\t') +
+                             action->shortcut().toString(QKeySequence::NativeText);
+        AppendMenuW(menu, MF_STRING, id, reinterpret_cast<const wchar_t*>(item.utf16()));
+        id += CommandStep;
+    }
+}
+
+bool SystemMenuCommand(const RecordActions* actions, void* message, qintptr* result) {
+    const MSG* msg = static_cast<const MSG*>(message);
+    if (actions == nullptr || msg->message != WM_SYSCOMMAND)
+        return false;
+    const UINT command = static_cast<UINT>(msg->wParam) & 0xFFF0;
+    UINT id = FirstCommand;
+    for (QAction* action : actions->All()) {
+        if (command == id) {
+            action->trigger();
+            *result = 0;
+            return true;
+        }
+        id += CommandStep;
+    }
+    return false;
+}
+#else
+void AppendToSystemMenu(QWidget*, const RecordActions*) {}
+bool SystemMenuCommand(const RecordActions*, void*, qintptr*) { return false; }
+#endif
+
+} // namespace viandor
