@@ -25,8 +25,23 @@ namespace viandor {
 
 namespace {
 
-bool IsDropped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// How many bytes of blank start `rest`: a blank, tab or line feed, or (in
+// UTF-8) the no-break space U+00A0 and the narrow no-break space U+202F, which
+// spreadsheets and word processors put between digit groups under Spanish and
+// French regional settings. 0 when `rest` starts with anything else.
+std::size_t BlankLength(std::string_view rest) {
+    if (rest.empty())
+        return 0;
+    if (rest[0] == ' ' || rest[0] == '\t' || rest[0] == '\n')
+        return 1;
+    if (rest.starts_with("\xC2\xA0"))
+        return 2;
+    if (rest.starts_with("\xE2\x80\xAF"))
+        return 3;
+    return 0;
+}
 
 // What a field's text holds once the blanks are gone and the number's own
 // characters are picked out; from_chars then sees only these.
@@ -40,9 +55,11 @@ struct NumberText {
 std::optional<NumberText> Scan(std::string_view text) {
     std::string s;
     s.reserve(text.size());
-    for (char c : text) {
-        if (!IsDropped(c))
-            s.push_back(c);
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t blank = BlankLength(text.substr(i));
+        if (blank == 0)
+            s.push_back(text[i]);
+        i += std::max<std::size_t>(blank, 1);
     }
 
     NumberText n;

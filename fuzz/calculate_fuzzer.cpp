@@ -23,9 +23,9 @@
 #include "engine/rigid.h"
 #include "fuzz/require.h"
 #include "fuzz/shown_number.h"
+#include "tests/expected_texts.h"
 
 #include <algorithm>
-#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -41,35 +41,11 @@ using viandor::fuzz::ShownValue;
 
 constexpr std::string_view LastResult = "7.77"; // what a refusal must leave shown
 
-constexpr std::string_view Refusals[] = {
-    "Debe seleccionar un valor de confiabilidad (R%) para el diseño.",
-    "Rango de la desviación estándar total (So): 0.2 - 0.6",
-    "Revise los valores de serviciabilidad. Rango de la pérdida de serviciabilidad: 0.5 - 3.0",
-    "Rango del módulo resiliente efectivo de la subrasante (Mr): 1000 - 40000 (psi)",
-    "Rango para el número estructural (SN): 1 - 9",
-    "Rango del tránsito (W18): 0.05 - 50 millones (ESAL)",
-    "Rango del módulo de reacción efectivo de la subrasante (k): 10 - 800 (pci)",
-    "Rango del módulo de elasticidad del concreto (Ec): 3 - 7 millones (psi)",
-    "Rango del módulo de rotura del concreto (Sc): 500 - 1200 (psi)",
-    "Rango del coeficiente de transferencia de carga (J): 2.2 - 4.5",
-    "Rango del coeficiente de drenaje (Cd): 0.6 - 1.3",
-    "Rango del espesor de losa (D): 5 - 14 (plg)",
-    "Rango de aplicaciones de ejes equivalentes de 18 kips: 0.05 - 1000 millones",
-};
-// Serviceability values far off the 0 to 5 scale are refused by the rigid
-// branch with a message of its own, also about the serviceability values.
-constexpr std::string_view OffScalePrefix = "Revise los valores de serviciabilidad";
-
-constexpr std::string_view FlexibleTrafficWarning =
-    "ADVERTENCIA: Tránsito (W18) por fuera del rango del nomograma AASHTO (0.05 - 50 millones ESAL)";
-constexpr std::string_view StructuralNumberWarning =
-    "ADVERTENCIA: Número estructural (SN) por fuera del rango del nomograma AASHTO (1 - 9)";
-constexpr std::string_view RigidTrafficWarning =
-    "ADVERTENCIA: Tránsito (W18)por fuera del rango del nomograma AASHTO (0.05 - 1000 millones ESAL)";
-constexpr std::string_view ThicknessWarning =
-    "ADVERTENCIA: Espesor de losa (D) por fuera del rango del nomograma AASHTO (5 - 14 plg)";
-constexpr std::string_view MinimumWarning =
-    "ADVERTENCIA: Se reporta el espesor mínimo de losa del rango del nomograma AASHTO";
+using viandor::testing::MinimumWarning;
+using viandor::testing::RigidTrafficWarning;
+using viandor::testing::ThicknessWarning;
+constexpr const char* FlexibleTrafficWarning = viandor::testing::FlexibleTrafficWarning;
+constexpr const char* StructuralNumberWarning = viandor::testing::SNWarning;
 
 std::vector<std::string> Lines(std::string_view text) {
     std::vector<std::string> lines;
@@ -130,8 +106,9 @@ struct Boxes {
 };
 
 bool IsRefusal(std::string_view text, bool rigid) {
+    using viandor::testing::Refusals;
     return std::find(std::begin(Refusals), std::end(Refusals), text) != std::end(Refusals) ||
-           (rigid && text.starts_with(OffScalePrefix));
+           (rigid && text == viandor::testing::OffScaleMessage);
 }
 
 // A result whose shown value is within the rounding of its pattern.
@@ -189,13 +166,6 @@ void CheckRun(const DesignSheet& sheet, const Boxes& boxes) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // The window runs under the user's locale; a comma one must change nothing.
-    if (!std::setlocale(LC_ALL, "es_CO.UTF-8"))
-        std::setlocale(LC_ALL, "");
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     DesignSheet sheet = SheetFrom({reinterpret_cast<const char*>(data), size});
     Boxes boxes;
@@ -206,7 +176,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     // The mode's captions and inputs follow the pavement selected.
     if (sheet.Option1[0] != sheet.Option1[1]) {
-        VIANDOR_REQUIRE(sheet.View.Label4 == (sheet.Option1[0] ? "Mr" : "k"));
+        VIANDOR_REQUIRE(sheet.View.Label4 == (sheet.Option1[0]
+                                                  ? viandor::testing::FlexibleDesignCaptions.Label4
+                                                  : viandor::testing::RigidDesignCaptions.Label4));
         for (const viandor::RigidInput& input : viandor::RigidInputs)
             VIANDOR_REQUIRE((sheet.View.*input.State).Enabled == sheet.Option1[1]);
     }

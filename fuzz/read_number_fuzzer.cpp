@@ -13,7 +13,6 @@
 #include "fuzz/require.h"
 #include "fuzz/shown_number.h"
 
-#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -29,15 +28,22 @@ using viandor::fuzz::IsDigit;
 using viandor::fuzz::Shape;
 using viandor::fuzz::ShownValue;
 
-// The number's own characters at the start of the text once blanks, tabs and
-// line feeds are gone: sign, digits with at most one decimal mark ("." or ","),
-// written as ".", and an exponent only when digits follow its letter. Empty
-// when no digit starts the text.
+// The number's own characters at the start of the text once blanks, tabs,
+// line feeds and the UTF-8 no-break spaces (U+00A0, U+202F) are gone: sign,
+// digits with at most one decimal mark ("." or ","), written as ".", and an
+// exponent only when digits follow its letter. Empty when no digit starts the
+// text.
 std::string NumberPrefix(std::string_view text) {
     std::string s;
-    for (char c : text) {
-        if (c != ' ' && c != '\t' && c != '\n')
-            s.push_back(c);
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const std::string_view rest = text.substr(k);
+        if (rest.starts_with("\xC2\xA0")) {
+            ++k;
+        } else if (rest.starts_with("\xE2\x80\xAF")) {
+            k += 2;
+        } else if (text[k] != ' ' && text[k] != '\t' && text[k] != '\n') {
+            s.push_back(text[k]);
+        }
     }
     std::size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-'))
@@ -121,13 +127,6 @@ void CheckWritten(double value) {
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // The window runs under the user's locale; a comma one must change nothing.
-    if (!std::setlocale(LC_ALL, "es_CO.UTF-8"))
-        std::setlocale(LC_ALL, "");
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -21,6 +21,7 @@ inline std::string Unescaped(std::string text) {
     for (const auto& [escape, plain] :
          std::vector<std::pair<std::string, std::string>>{{"\\-", "-"},
                                                           {"\\ ", " "},
+                                                          {"\\~", "\xC2\xA0"}, // a no-break space
                                                           {"\\&", ""},
                                                           {"\\(bu", ""},
                                                           {"\\fB", ""},

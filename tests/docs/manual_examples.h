@@ -8,6 +8,7 @@
 
 #include "engine/design_sheet.h"
 #include "manual_text.h"
+#include "tests/expected_texts.h"
 
 #include <optional>
 #include <string>
@@ -98,7 +99,8 @@ inline ManualExample ReadExample(const ManualTable& table) {
         if (key == "Pavimento") {
             known = value == "Pavimento flexible" || value == "Pavimento rígido";
         } else if (key == "Análisis") {
-            const std::string design = sheet.Option1[0] ? "Calcular SN" : "Calcular D";
+            const std::string design =
+                sheet.Option1[0] ? FlexibleDesignCaptions.Option2_0 : RigidDesignCaptions.Option2_0;
             known = value == design || value == "Calcular W18";
         } else if (key == "Resultado") {
             example.Result = value;

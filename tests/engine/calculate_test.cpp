@@ -5,6 +5,7 @@
 #include "engine/calculate.h"
 #include "range_cases.h"
 #include "sheets.h"
+#include "tests/expected_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +22,10 @@ using testing::RangeChecks;
 using testing::RecordingBox;
 using testing::RigidSheet;
 
-constexpr const char* ReliabilityMessage =
-    "Debe seleccionar un valor de confiabilidad (R%) para el diseño.";
-constexpr const char* SoMessage = "Rango de la desviación estándar total (So): 0.2 - 0.6";
-constexpr const char* ServiceabilityMessage =
-    "Revise los valores de serviciabilidad. Rango de la pérdida de serviciabilidad: 0.5 - 3.0";
+using testing::MrMessage;
+using testing::ReliabilityMessage;
+using testing::ServiceabilityMessage;
+using testing::SoMessage;
 
 // A flexible traffic computation that succeeds with these inputs.
 const CommonInputs& Good = FlexibleExample.Common;
@@ -115,8 +115,7 @@ TEST(Calculate, SuccessfulRunWithoutWarningClearsTheObservation) {
 
 TEST(Calculate, WorkingValuesKeepWhatWasReadBeforeARefusal) {
     DesignSheet sheet = FlexibleSheet(Good, "500", "5", true);
-    EXPECT_EQ(Refusal(sheet),
-              "Rango del módulo resiliente efectivo de la subrasante (Mr): 1000 - 40000 (psi)");
+    EXPECT_EQ(Refusal(sheet), MrMessage);
     EXPECT_TRUE(sheet.Zrgo);
     EXPECT_EQ(sheet.Zr, -1.645);
     EXPECT_EQ(sheet.So, 0.35);

@@ -7,6 +7,7 @@
 #include "engine/numbers.h"
 #include "range_cases.h"
 #include "sheets.h"
+#include "tests/expected_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -26,10 +27,8 @@ using testing::RangeChecks;
 using testing::RecordingBox;
 using testing::ThinFlexible;
 
-constexpr const char* SNWarning =
-    "ADVERTENCIA: Número estructural (SN) por fuera del rango del nomograma AASHTO (1 - 9)";
-constexpr const char* TrafficWarning =
-    "ADVERTENCIA: Tránsito (W18) por fuera del rango del nomograma AASHTO (0.05 - 50 millones ESAL)";
+using testing::SNWarning;
+constexpr const char* TrafficWarning = testing::FlexibleTrafficWarning;
 
 const CommonInputs& Typical = FlexibleExample.Common;
 const CommonInputs& Thin = ThinFlexible.Common;
@@ -81,10 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
                    0, 6.548e10, 1e8}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-const std::string MrMessage =
-    "Rango del módulo resiliente efectivo de la subrasante (Mr): 1000 - 40000 (psi)";
-const std::string SNMessage = "Rango para el número estructural (SN): 1 - 9";
-const std::string W18Message = "Rango del tránsito (W18): 0.05 - 50 millones (ESAL)";
+using testing::MrMessage;
+using testing::SNMessage;
+const std::string W18Message = testing::FlexibleW18Message;
 
 // A flexible run of the typical inputs with these Mr and Text7.
 RangeCase Flexible(std::string Mr, std::string input, bool traffic, std::string message) {
@@ -113,6 +111,9 @@ struct GridCase {
     double SN; // the grid value the search should stop at
     std::string Text6;
     bool Warned;
+    // W18 typed as the grid value's own traffic to 17 digits, equal to it,
+    // instead of cut to a whole number.
+    bool Exact = false;
 };
 
 class FlexibleWarningEdges : public ::testing::TestWithParam<GridCase> {};
@@ -121,13 +122,18 @@ class FlexibleWarningEdges : public ::testing::TestWithParam<GridCase> {};
 // with the warning only outside 1 to 9.
 TEST_P(FlexibleWarningEdges, WarnOnlyOutsideTheNomograph) {
     const GridCase& c = GetParam();
-    const double traffic = std::floor(FlexibleW18(FlexibleValuesOf(c.Common, c.Mr), c.SN));
-    DesignSheet sheet =
-        FlexibleSheet(c.Common, c.Mr, FormatNumber(traffic, NumberPattern::Fixed), false);
+    const FlexibleValues values = FlexibleValuesOf(c.Common, c.Mr);
+    const double traffic = std::floor(FlexibleW18(values, c.SN));
+    // The search's own grid value carries the drift of its running sum.
+    const FlexibleSearch grid = FlexibleSN(values, traffic);
+    DesignSheet sheet = FlexibleSheet(
+        c.Common, c.Mr,
+        c.Exact ? testing::ExactText(grid.W) : FormatNumber(traffic, NumberPattern::Fixed), false);
     RecordingBox box;
     Calculate(sheet, box.Box());
     ASSERT_TRUE(box.Texts.empty()) << sheet.Text7;
-    EXPECT_EQ(sheet.Text6, c.Text6);
+    EXPECT_EQ(sheet.Text6, c.Text6) << sheet.Text7;
+    EXPECT_EQ(sheet.Trials, grid.Trials) << sheet.Text7;
     EXPECT_EQ(sheet.Label12.empty(), !c.Warned);
 }
 
@@ -135,7 +141,9 @@ INSTANTIATE_TEST_SUITE_P(Grid, FlexibleWarningEdges,
                          ::testing::Values(GridCase{Thin, "40000", 0.99, "0.99", true},
                                            GridCase{Thin, "40000", 1.00, "1.00", false},
                                            GridCase{Severe, "3000", 9.00, "9.00", false},
-                                           GridCase{Severe, "3000", 9.01, "9.01", true}));
+                                           GridCase{Severe, "3000", 9.01, "9.01", true},
+                                           // The stop at equality.
+                                           GridCase{Typical, "5000", 4.98, "4.98", false, true}));
 
 TEST(FlexibleSN, StopsAtTheExamplesDesign) {
     const FlexibleSearch search =

@@ -8,73 +8,53 @@
 #include "engine/modes.h"
 #include "engine/numbers.h"
 #include "engine/reliability.h"
+#include "tests/expected_texts.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace viandor {
 namespace {
 
+using testing::FlexibleDesignCaptions;
+using testing::FlexibleTrafficCaptions;
+using testing::RigidDesignCaptions;
+using testing::RigidTrafficCaptions;
+
 struct Captions {
-    std::string Frame4, Label4, Label5, Option2Design, Label7, Label6, Frame6;
+    const testing::ModeCaptions& Texts;
     bool RigidInputsOn;
 };
 
 void ExpectCaptions(const DesignSheet& sheet, const Captions& want) {
     const ViewState& v = sheet.View;
-    EXPECT_EQ(v.Frame4, want.Frame4);
-    EXPECT_EQ(v.Label4, want.Label4);
-    EXPECT_EQ(v.Label5, want.Label5);
-    EXPECT_EQ(v.Option2[0], want.Option2Design);
-    EXPECT_EQ(v.Label7, want.Label7);
-    EXPECT_EQ(v.Label6, want.Label6);
-    EXPECT_EQ(v.Frame6, want.Frame6);
+    EXPECT_EQ(v.Frame4, want.Texts.Frame4);
+    EXPECT_EQ(v.Label4, want.Texts.Label4);
+    EXPECT_EQ(v.Label5, want.Texts.Label5);
+    EXPECT_EQ(v.Option2[0], want.Texts.Option2_0);
+    EXPECT_EQ(v.Label7, want.Texts.Label7);
+    EXPECT_EQ(v.Label6, want.Texts.Label6);
+    EXPECT_EQ(v.Frame6, want.Texts.Frame6);
     EXPECT_EQ(v.Option2[1], "Calcular W18");
-    for (const FieldState* field : {&v.Text1, &v.Text8, &v.Text9, &v.Text10}) {
-        const auto which = field - &v.Text1;
-        EXPECT_EQ(field->Enabled, want.RigidInputsOn) << "rigid input " << which;
-        EXPECT_EQ(field->TabStop, want.RigidInputsOn) << "rigid input " << which;
-        EXPECT_EQ(field->BackColor,
+    const std::pair<const char*, const FieldState&> rigidInputs[] = {
+        {"Text1", v.Text1}, {"Text8", v.Text8}, {"Text9", v.Text9}, {"Text10", v.Text10}};
+    for (const auto& [name, field] : rigidInputs) {
+        EXPECT_EQ(field.Enabled, want.RigidInputsOn) << name;
+        EXPECT_EQ(field.TabStop, want.RigidInputsOn) << name;
+        EXPECT_EQ(field.BackColor,
                   want.RigidInputsOn ? SystemColor::WindowBackground : SystemColor::ButtonFace)
-            << "rigid input " << which;
+            << name;
     }
 }
 
-const Captions FlexibleDesign{"Módulo resiliente de la subrasante",
-                              "Mr",
-                              "psi",
-                              "Calcular SN",
-                              "W18 =",
-                              "SN =",
-                              "Número Estructural",
-                              false};
-const Captions FlexibleTraffic{"Módulo resiliente de la subrasante",
-                               "Mr",
-                               "psi",
-                               "Calcular SN",
-                               "SN =",
-                               "W18 =",
-                               "Ejes de 18 kips",
-                               false};
-const Captions RigidDesign{"Módulo de reacción de la subrasante",
-                           "k",
-                           "pci",
-                           "Calcular D",
-                           "W18 =",
-                           "D =",
-                           "Espesor de losa (plg)",
-                           true};
-const Captions RigidTraffic{"Módulo de reacción de la subrasante",
-                            "k",
-                            "pci",
-                            "Calcular D",
-                            "D =",
-                            "W18 =",
-                            "Ejes de 18 kips",
-                            true};
+const Captions FlexibleDesign{FlexibleDesignCaptions, false};
+const Captions FlexibleTraffic{FlexibleTrafficCaptions, false};
+const Captions RigidDesign{RigidDesignCaptions, true};
+const Captions RigidTraffic{RigidTrafficCaptions, true};
 
 TEST(StartUp, LeavesFlexibleDesignWithTheReliabilityListFilled) {
     DesignSheet sheet;
@@ -105,8 +85,7 @@ TEST(StartUp, CalculatingAtOnceAsksOnlyForTheReliability) {
         shown.emplace_back(text);
         EXPECT_EQ(title, "Viandor Error");
     });
-    EXPECT_EQ(shown, std::vector<std::string>{
-                         "Debe seleccionar un valor de confiabilidad (R%) para el diseño."});
+    EXPECT_EQ(shown, std::vector<std::string>{testing::ReliabilityMessage});
 }
 
 // Each case starts from start-up and selects the two groups in turn, the
@@ -125,7 +104,7 @@ void PrintTo(const SwitchCase& c, std::ostream* os) {
         << (c.PavementFirst ? "pavement" : "analysis") << " first)";
 }
 
-class ModeSwitch : public testing::TestWithParam<SwitchCase> {};
+class ModeSwitch : public ::testing::TestWithParam<SwitchCase> {};
 
 TEST_P(ModeSwitch, ShowsTheCaptionsOfTheMode) {
     const SwitchCase& c = GetParam();
@@ -147,13 +126,13 @@ TEST_P(ModeSwitch, ShowsTheCaptionsOfTheMode) {
 
 INSTANTIATE_TEST_SUITE_P(
     FourModes, ModeSwitch,
-    testing::Values(SwitchCase{"FlexibleDesign", 0, 0, true, &FlexibleDesign},
-                    SwitchCase{"FlexibleTraffic", 0, 1, true, &FlexibleTraffic},
-                    SwitchCase{"RigidDesign", 1, 0, true, &RigidDesign},
-                    SwitchCase{"RigidTraffic", 1, 1, true, &RigidTraffic},
-                    SwitchCase{"RigidTrafficAnalysisFirst", 1, 1, false, &RigidTraffic},
-                    SwitchCase{"FlexibleTrafficAnalysisFirst", 0, 1, false, &FlexibleTraffic}),
-    [](const testing::TestParamInfo<SwitchCase>& info) { return info.param.Name; });
+    ::testing::Values(SwitchCase{"FlexibleDesign", 0, 0, true, &FlexibleDesign},
+                      SwitchCase{"FlexibleTraffic", 0, 1, true, &FlexibleTraffic},
+                      SwitchCase{"RigidDesign", 1, 0, true, &RigidDesign},
+                      SwitchCase{"RigidTraffic", 1, 1, true, &RigidTraffic},
+                      SwitchCase{"RigidTrafficAnalysisFirst", 1, 1, false, &RigidTraffic},
+                      SwitchCase{"FlexibleTrafficAnalysisFirst", 0, 1, false, &FlexibleTraffic}),
+    [](const ::testing::TestParamInfo<SwitchCase>& info) { return info.param.Name; });
 
 TEST(PavementTypeClick, WithNoAnalysisSelectedShowsTheTrafficRow) {
     DesignSheet sheet;
@@ -169,11 +148,11 @@ TEST(AnalysisTypeClick, ChangesOnlyTheAnalysisCaptions) {
     // the rigid row but leaves the pavement's captions and inputs alone.
     Select(sheet.Option1, 1);
     SelectOption2(sheet, 1);
-    EXPECT_EQ(sheet.View.Label7, "D =");
-    EXPECT_EQ(sheet.View.Label6, "W18 =");
-    EXPECT_EQ(sheet.View.Frame6, "Ejes de 18 kips");
-    EXPECT_EQ(sheet.View.Option2[0], "Calcular SN");
-    EXPECT_EQ(sheet.View.Label4, "Mr");
+    EXPECT_EQ(sheet.View.Label7, RigidTrafficCaptions.Label7);
+    EXPECT_EQ(sheet.View.Label6, RigidTrafficCaptions.Label6);
+    EXPECT_EQ(sheet.View.Frame6, RigidTrafficCaptions.Frame6);
+    EXPECT_EQ(sheet.View.Option2[0], FlexibleDesignCaptions.Option2_0);
+    EXPECT_EQ(sheet.View.Label4, FlexibleDesignCaptions.Label4);
     EXPECT_FALSE(sheet.View.Text1.Enabled);
 }
 

@@ -94,7 +94,35 @@ inline const std::vector<ReadCase>& ReadCases() {
         {"2,5e-315", 2.5e-315},
         {"1e99999999999999999999", Inf},
         {"-0", -0.0},
+        // The no-break space (U+00A0) and the narrow one (U+202F), which
+        // spreadsheets write between digit groups under Spanish and French
+        // settings, are blanks too; other Unicode spaces and cut-off
+        // sequences of theirs end the number as any other character does.
         {"4.5\xC2\xA0", 4.5},
+        {"5\xC2\xA0"
+         "000\xC2\xA0"
+         "000",
+         5000000},
+        {"5\xE2\x80\xAF"
+         "000\xE2\x80\xAF"
+         "000,5",
+         5000000.5},
+        {"\xC2\xA0-1\xE2\x80\xAF"
+         "5e\xC2\xA0"
+         "1",
+         -150},
+        {"4\xE2\x80\x89"
+         "5",
+         4},
+        {"4\xC2"
+         "5",
+         4},
+        {"4\xA0"
+         "5",
+         4},
+        {"4\xE2\x80"
+         "5",
+         4},
         // Look-alikes of a sign, a digit or a comma are not theirs.
         {"\xE2\x88\x92"
          "5",

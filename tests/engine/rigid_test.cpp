@@ -7,6 +7,7 @@
 #include "engine/rigid.h"
 #include "range_cases.h"
 #include "sheets.h"
+#include "tests/expected_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -29,12 +30,9 @@ using testing::RigidSheet;
 using testing::RigidValuesOf;
 using testing::ThickRigid;
 
-constexpr const char* ThicknessWarning =
-    "ADVERTENCIA: Espesor de losa (D) por fuera del rango del nomograma AASHTO (5 - 14 plg)";
-constexpr const char* MinimumWarning =
-    "ADVERTENCIA: Se reporta el espesor mínimo de losa del rango del nomograma AASHTO";
-constexpr const char* TrafficWarning =
-    "ADVERTENCIA: Tránsito (W18)por fuera del rango del nomograma AASHTO (0.05 - 1000 millones ESAL)";
+using testing::MinimumWarning;
+using testing::ThicknessWarning;
+constexpr const char* TrafficWarning = testing::RigidTrafficWarning;
 
 const CommonInputs& Design95 = RigidExample.Common;
 const CommonInputs Stiff95{"95 %  Zr=-1.645", "0.35", "4.2", "2.5"};
@@ -154,6 +152,9 @@ TEST(RoundUpToHalfInch, GoesUpToTheNextHalfInch) {
 struct ShownCase {
     double Raw; // a thickness the search should stop just above
     std::string Text6, Label12;
+    // W18 typed as the traffic of the grid thickness the search stops at, to
+    // 17 digits, equal to it, instead of cut to a whole number.
+    bool Exact = false;
 };
 
 class RigidShown : public ::testing::TestWithParam<ShownCase> {};
@@ -162,10 +163,14 @@ class RigidShown : public ::testing::TestWithParam<ShownCase> {};
 // or less above it, and checks how the rounded slab is shown.
 TEST_P(RigidShown, MinimumAndWarningFollowTheRoundedThickness) {
     const ShownCase& c = GetParam();
-    const double traffic = std::floor(RigidW18(RigidValuesOf(Median, Weak), c.Raw));
-    const DesignSheet sheet =
-        Calculated(RigidSheet(Median, Weak, FormatNumber(traffic, NumberPattern::Fixed), false));
+    const RigidValues values = RigidValuesOf(Median, Weak);
+    const double traffic = std::floor(RigidW18(values, c.Raw));
+    const RigidSearch grid = RigidD(values, traffic);
+    const DesignSheet sheet = Calculated(RigidSheet(
+        Median, Weak,
+        c.Exact ? testing::ExactText(grid.W) : FormatNumber(traffic, NumberPattern::Fixed), false));
     EXPECT_EQ(sheet.Text6, c.Text6) << sheet.Text7;
+    EXPECT_EQ(sheet.Trials, grid.Trials) << sheet.Text7;
     EXPECT_EQ(sheet.Label12, c.Label12);
 }
 
@@ -173,16 +178,19 @@ INSTANTIATE_TEST_SUITE_P(Thicknesses, RigidShown,
                          ::testing::Values(ShownCase{4.72, "5.00 mín.", MinimumWarning},
                                            ShownCase{5.22, "5.50", ""},
                                            ShownCase{13.72, "14.00", ""},
-                                           ShownCase{14.22, "14.50", ThicknessWarning}));
+                                           ShownCase{14.22, "14.50", ThicknessWarning},
+                                           // The stop at equality, on the grid
+                                           // thickness 5.4798 (from a = 1.1798)
+                                           // whose next one rounds to 6.00.
+                                           ShownCase{5.45, "5.50", "", true}));
 
-const std::string K = "Rango del módulo de reacción efectivo de la subrasante (k): 10 - 800 (pci)";
-const std::string Ec = "Rango del módulo de elasticidad del concreto (Ec): 3 - 7 millones (psi)";
-const std::string Sc = "Rango del módulo de rotura del concreto (Sc): 500 - 1200 (psi)";
-const std::string J = "Rango del coeficiente de transferencia de carga (J): 2.2 - 4.5";
-const std::string Cd = "Rango del coeficiente de drenaje (Cd): 0.6 - 1.3";
-const std::string D = "Rango del espesor de losa (D): 5 - 14 (plg)";
-const std::string W18 =
-    "Rango de aplicaciones de ejes equivalentes de 18 kips: 0.05 - 1000 millones";
+const std::string K = testing::KMessage;
+const std::string Ec = testing::EcMessage;
+const std::string Sc = testing::ScMessage;
+const std::string J = testing::JMessage;
+const std::string Cd = testing::CdMessage;
+const std::string D = testing::DMessage;
+const std::string W18 = testing::RigidW18Message;
 
 // A rigid run of the example's common inputs with these materials and Text7.
 RangeCase Rigid(const MaterialInputs& rigid, std::string input, bool traffic, std::string message) {
@@ -259,10 +267,7 @@ TEST_P(OffScaleServiceability, IsRefusedQuicklyNamingTheServiceability) {
     Calculate(sheet, box.Box());
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     ASSERT_EQ(box.Texts.size(), 1u);
-    EXPECT_EQ(box.Texts[0],
-              "Revise los valores de serviciabilidad: con estos PSI inicial y PSI final el "
-              "cálculo del pavimento rígido sale del rango numérico. Use valores de la escala "
-              "usual (0 - 5).");
+    EXPECT_EQ(box.Texts[0], testing::OffScaleMessage);
     EXPECT_EQ(sheet.Text6, "9.50");
 }
 

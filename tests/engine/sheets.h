@@ -14,7 +14,9 @@
 #include "engine/rigid.h"
 #include "tests/worked_examples.h"
 
+#include <locale>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -97,6 +99,16 @@ inline FlexibleValues FlexibleValuesOf(const WorkedExample& example) {
 
 inline RigidValues RigidValuesOf(const WorkedExample& example) {
     return RigidValuesOf(example.Common, example.Materials);
+}
+
+// A traffic as a user could type it to hit a computed one exactly: 17
+// significant digits read back as the very same double.
+inline std::string ExactText(double value) {
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out.precision(17);
+    out << value;
+    return out.str();
 }
 
 } // namespace viandor::testing

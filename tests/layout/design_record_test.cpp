@@ -14,6 +14,7 @@
 #include "layout/record_keeper.h"
 #include "layout/release.h"
 #include "tests/engine/sheets.h"
+#include "tests/expected_texts.h"
 
 #include <gtest/gtest.h>
 

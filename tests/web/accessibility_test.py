@@ -11,39 +11,16 @@ import time
 
 import page
 
-FRAME2 = "Confiabilidad (R) y Desviación estándar (So)"
-FRAME7 = "Información adicional para pavimentos rígidos"
-SERVICEABILITY = "Serviciabilidad inicial y final"
+# The role each kind of control has, by the start of its name.
+ROLES = {"Combo": "combobox", "Text": "textbox", "Option": "radio", "Command": "button"}
 
-# (control, role, name, description), as the desktop window names them.
-COMMON = [
-    ("Combo1", "combobox", "Confiabilidad (R)", FRAME2),
-    ("Text2", "textbox", "So", FRAME2),
-    ("Text3", "textbox", "PSI inicial", SERVICEABILITY),
-    ("Text4", "textbox", "PSI final", SERVICEABILITY),
-    ("Text7", "textbox", "W18 =", "Tipo de Análisis"),
-    ("Option1_0", "radio", "Pavimento flexible", ""),
-    ("Option1_1", "radio", "Pavimento rígido", ""),
-    ("Option2_1", "radio", "Calcular W18", ""),
-    ("Command1", "button", "Calcular", ""),
-    ("Command2", "button", "Salir", ""),
-    ("Text1", "textbox", "Módulo de elasticidad del concreto - Ec (psi)", FRAME7 + ". Unidad: psi"),
-    ("Text8", "textbox", "Módulo de rotura del concreto - Sc (psi)", FRAME7 + ". Unidad: psi"),
-    ("Text9", "textbox", "Coeficiente de transmisión de carga - (J)", FRAME7),
-    ("Text10", "textbox", "Coeficiente de drenaje - (Cd)", FRAME7),
-]
-BY_PAVEMENT = {
-    "Option1_0": [
-        ("Text5", "textbox", "Mr", "Módulo resiliente de la subrasante. Unidad: psi"),
-        ("Option2_0", "radio", "Calcular SN", ""),
-        ("Text6", "textbox", "SN =", "Número Estructural"),
-    ],
-    "Option1_1": [
-        ("Text5", "textbox", "k", "Módulo de reacción de la subrasante. Unidad: pci"),
-        ("Option2_0", "radio", "Calcular D", ""),
-        ("Text6", "textbox", "D =", "Espesor de losa (plg)"),
-    ],
-}
+
+def spoken_rows(pavement):
+    """(control, role, name, description) of every control with `pavement`
+    selected, as the desktop window names them (tests/expected_texts.h)."""
+    spoken = page.test_data("texts")["spoken"]
+    return [(control, next(role for kind, role in ROLES.items() if control.startswith(kind)), name, description)
+            for control, name, description in spoken["both"] + spoken["rigidInputs"] + spoken[pavement]]
 
 
 class ScreenReader(page.PageTest):
@@ -70,9 +47,9 @@ class ScreenReader(page.PageTest):
             "return document.getElementById(arguments[0]).matches('input, button')", name) else f"#{name} input"
 
     def test_every_control_is_named_and_described_as_on_the_desktop(self):
-        for pavement, rows in BY_PAVEMENT.items():
+        for pavement in ("Option1_0", "Option1_1"):
             self.form.click(pavement)
-            for name, role, spoken, description in COMMON + rows:
+            for name, role, spoken, description in spoken_rows(pavement):
                 with self.subTest(pavement=pavement, control=name):
                     found = self.spoken(self.control(name))
                     self.assertEqual(found[:2], (role, spoken))
@@ -81,7 +58,8 @@ class ScreenReader(page.PageTest):
 
     @page.lacks("webkitgtk", "its WebDriver gives no accessible description, and it has no protocol to read its tree")
     def test_descriptions_are_read_from_the_tree(self):
-        self.assertEqual(self.description(self.control("Text5")), BY_PAVEMENT["Option1_0"][0][3])
+        text5 = next(row for row in spoken_rows("Option1_0") if row[0] == "Text5")
+        self.assertEqual(self.description(self.control("Text5")), text5[3])
 
     def test_the_window_is_a_named_landmark_and_the_result_is_read_only(self):
         self.assertEqual(self.spoken("#Form1")[:2], ("main", "Viandor"))
@@ -131,10 +109,10 @@ class ScreenReader(page.PageTest):
         self.assertEqual(self.spoken(".title-bar")[:2], ("banner", ""))
         self.assertEqual(self.spoken(".title-bar h1")[:2], ("heading", "Viandor"))
         self.assertEqual(self.spoken(".links")[0], "contentinfo")
-        for pavement, caption in (("Option1_1", "Módulo de reacción de la subrasante"),
-                                  ("Option1_0", "Módulo resiliente de la subrasante")):
+        captions = page.test_data("texts")["captions"]
+        for pavement in ("Option1_1", "Option1_0"):
             self.form.click(pavement)
-            self.assertEqual(self.spoken("#Frame4")[:2], ("group", caption))
+            self.assertEqual(self.spoken("#Frame4")[:2], ("group", captions[f"{pavement} Option2_0"]["Frame4"]))
         # The rigid inputs are read in Tab order, each after its caption:
         # the page's order is the reading order.
         self.assertEqual(self.form.js("return [...document.querySelectorAll('#Frame7 .control')].map((e) => e.id).join(' ')"),
@@ -145,7 +123,7 @@ class ScreenReader(page.PageTest):
         role, name, description = self.spoken("#warning-box")
         self.assertEqual((role, name), ("alertdialog", "Viandor Error"))
         if description is not None:
-            self.assertEqual(description, "Debe seleccionar un valor de confiabilidad (R%) para el diseño.")
+            self.assertEqual(description, page.test_data("texts")["messages"]["ReliabilityMessage"])
         self.assertEqual(self.spoken("#warning-ok")[:2], ("button", "Aceptar"))
         self.assertEqual(self.form.js("return document.getElementById('announcement').textContent"), "")
 

@@ -81,6 +81,16 @@ class ColumnChecks:
         self.assertEqual(form.js(CLIPPED), [])
         self.assertEqual(form.js(OVERLAPS), [])
 
+    def state(self, form):
+        """What a change of arrangement must keep."""
+        names = [row["name"] for row in page.test_data("layout")["controls"]]
+        return {
+            "shown": [form.shown(name) for name in names],
+            "options": [form.focus_element(n).is_selected() for n in ("Option1_0", "Option1_1", "Option2_0", "Option2_1")],
+            "list open": form.focus_element("Combo1").get_attribute("aria-expanded"),
+            "focus": form.focused(),
+        }
+
 
 class Phone(ColumnChecks):
     """The column on a phone `WIDTH` CSS pixels wide (touch and a device
@@ -203,15 +213,6 @@ class At412(Phone, unittest.TestCase):
 
 class Arrangements(ColumnChecks, unittest.TestCase):
 
-    def state(self, form):
-        names = [row["name"] for row in page.test_data("layout")["controls"]]
-        return {
-            "shown": [form.shown(name) for name in names],
-            "options": [form.focus_element(n).is_selected() for n in ("Option1_0", "Option1_1", "Option2_0", "Option2_1")],
-            "list open": form.focus_element("Combo1").get_attribute("aria-expanded"),
-            "focus": form.focused(),
-        }
-
     def test_resizing_across_the_two_keeps_texts_selections_result_open_list_and_focus(self):
         example = next(e for e in page.test_data("manual") if e["options"][0] == "Option1_1")
         with page.opened(width=1200, height=900) as form:
@@ -238,6 +239,25 @@ class Arrangements(ColumnChecks, unittest.TestCase):
             self.assertEqual(form.js(CLIPPED), [])
         with page.opened(width=1280, height=900, zoom=4) as form:
             self.assert_column_fits_reads_and_taps(form)
+
+    def test_after_calcular_the_result_box_is_wholly_in_view_zoomed_in(self):
+        for zoom in (2, 4):
+            with page.opened(width=1280, height=800, zoom=zoom) as form:
+                for example in page.test_data("manual"):
+                    with self.subTest(zoom=zoom, example=example["name"]):
+                        form.open()
+                        form.run_example(example)
+                        # Again as a user presses it: scrolled down to it
+                        # from above, so that it is the last thing in view.
+                        form.js("const b = document.getElementById('Command1');"
+                                "b.scrollIntoView({ block: 'end' }); b.click();")
+                        self.assertEqual(form.shown("Text6"), example["result"])
+                        box = form.js("const r = document.getElementById('Text6').getBoundingClientRect();"
+                                      "return [r.top, r.bottom, r.left, r.right, innerHeight, innerWidth]")
+                        self.assertGreaterEqual(box[0], 0, box)
+                        self.assertLessEqual(box[1], box[4], box)
+                        self.assertGreaterEqual(box[2], 0, box)
+                        self.assertLessEqual(box[3], box[5], box)
 
     @page.lacks("webkitgtk", "MiniBrowser has no minimum font size to set")
     def test_a_large_minimum_font_size_gives_the_column_with_nothing_cut_or_overlapping(self):

@@ -11,7 +11,8 @@ import page
 from page import Keys
 from selenium.common.exceptions import ElementClickInterceptedException, ElementNotInteractableException
 
-NO_RELIABILITY = "Debe seleccionar un valor de confiabilidad (R%) para el diseño."
+MESSAGES = page.test_data("texts")["messages"]
+NO_RELIABILITY = MESSAGES["ReliabilityMessage"]
 
 
 class WarningBox(page.PageTest):
@@ -80,7 +81,7 @@ class WarningBox(page.PageTest):
         self.form.run_example(example)
         self.form.type("Text2", "0.9")
         self.form.click("Command1")
-        self.assertEqual(self.form.warning_box()[1], "Rango de la desviación estándar total (So): 0.2 - 0.6")
+        self.assertEqual(self.form.warning_box()[1], MESSAGES["SoMessage"])
         self.form.press(Keys.ENTER)
         self.assertEqual(self.form.shown("Text6"), example["result"])
         self.assertEqual(self.form.shown("Label12"), "")

@@ -4,8 +4,9 @@
 
 """Forced colours (Windows High Contrast), light and dark, as Chromium
 emulates them: the highlighted entry of the open list legible and seen, the
-list's arrow drawn as a triangle in the text colour, and every edge of the
-window, its frames, fields and buttons and of the warning box visible. With
+list's arrow drawn as a triangle in the text colour, every edge of the
+window, its frames, fields and buttons and of the warning box visible, and
+the greyed-out fields in the system's GrayText, unlike the active ones. With
 VIANDOR_SCREENSHOTS set to a folder, it leaves there a picture of each."""
 
 import os
@@ -23,6 +24,7 @@ EDGES = """(selector, pseudo) => [...document.querySelectorAll(selector)].map((e
     width: parseFloat(s[`border${side}Width`]), style: s[`border${side}Style`], colour: s[`border${side}Color`],
     own: s.backgroundColor, behind: behind(e.parentElement) }));
 })"""
+RIGID_INPUTS = ["Text1", "Text8", "Text9", "Text10"]  # greyed out in flexible mode
 BOXES = [(".window", ""), ("#Frame1", "::before"), ("#Text2", ""), ("#Combo1", ""),
          ("#Command1", ""), ("#Combo1 .arrow", ""), ("#warning-ok", "")]
 
@@ -83,6 +85,24 @@ class ForcedColors(page.PageTest):
                                 self.assertNotIn(edge["colour"], (edge["own"], edge["behind"]))
                 self.shoot(f"forced-colors-{scheme}-warning-box.png")
                 self.form.press(page.Keys.ENTER)
+
+    def test_greyed_out_fields_in_gray_text_unlike_the_active_ones(self):
+        look = ("const s = getComputedStyle(document.getElementById(arguments[0]));"
+                "return [s.color, s.borderTopColor, s.borderLeftColor, document.getElementById(arguments[0]).disabled]")
+        for scheme in ("light", "dark"):
+            with self.subTest(scheme):
+                self.form.open()
+                self.force(scheme)
+                grey = self.form.js("const p = document.createElement('span');"
+                                    "p.style.cssText = 'forced-color-adjust: none; color: GrayText';"
+                                    "document.body.append(p); const c = getComputedStyle(p).color; p.remove(); return c;")
+                active = self.form.js(look, "Text2")
+                self.assertFalse(active[3])
+                self.assertNotIn(grey, active[:3])
+                for name in RIGID_INPUTS:
+                    with self.subTest(scheme=scheme, field=name):
+                        self.assertEqual(self.form.js(look, name), [grey, grey, grey, True])
+                self.shoot(f"forced-colors-{scheme}-greyed-out.png")
 
 
 if __name__ == "__main__":

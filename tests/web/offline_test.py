@@ -6,7 +6,9 @@
 its links, the manual with its pictures and the license, open too: the
 service worker keeps the site's files under a cache named by the version and
 a digest of their contents, and a new version's worker replaces that cache.
-Without a worker the page still works."""
+The license shows as text, online and offline, from a server that sends
+unknown types as application/octet-stream as common servers do. Without a
+worker the page still works."""
 
 import hashlib
 import json
@@ -99,12 +101,20 @@ class Offline(unittest.TestCase):
                   for folder, _, names in os.walk(page.site_folder()) for name in names}
         self.assertEqual(served - {f[2:] for f in kept}, {"service-worker.js"})
 
+    def assert_license_shown(self, form):
+        """The license opens as a text page, not as a download: the test
+        server, as nginx and Python's http.server do, sends a file of a type
+        it does not know as application/octet-stream."""
+        form.driver.get(urllib.parse.urljoin(self.server.url, "LICENSE.txt"))
+        self.assertEqual(form.js("return document.contentType"), "text/plain")
+        self.assertIn("GNU GENERAL PUBLIC LICENSE", form.js("return document.body.innerText"))
+
     def test_the_manual_with_its_pictures_and_the_license_open_with_the_server_stopped(self):
         documents = worker_list("DOCUMENTS")
         with page.opened(url=self.server.url) as form:
             self.wait_controlled(form)
             links = form.js("return [...document.querySelectorAll('.links a')].map(a => a.getAttribute('href'))")
-            self.assertEqual(sorted(links), ["LICENSE", "manual.html"])
+            self.assertEqual(sorted(links), ["LICENSE.txt", "manual.html"])
             kept = ("const done = arguments[arguments.length - 1];"
                     "caches.open(arguments[0]).then(c => c.keys()).then(k => done(k.map(r => r.url)));")
             wanted = {urllib.parse.urljoin(self.server.url, file) for file in documents}
@@ -117,9 +127,8 @@ class Offline(unittest.TestCase):
             self.assertTrue(pictures)
             for src, shown in pictures:
                 self.assertTrue(shown, src)
-            self.assertEqual({f"./{src}" for src, _ in pictures} | {"./LICENSE", "./manual.html"}, set(documents))
-            form.driver.get(urllib.parse.urljoin(self.server.url, "LICENSE"))
-            self.assertIn("GNU GENERAL PUBLIC LICENSE", form.js("return document.body.innerText"))
+            self.assertEqual({f"./{src}" for src, _ in pictures} | {"./LICENSE.txt", "./manual.html"}, set(documents))
+            self.assert_license_shown(form)
 
     def test_without_its_worker_the_page_works_and_says_nothing(self):
         self.server.stop()
@@ -133,6 +142,8 @@ class Offline(unittest.TestCase):
             if page.ENGINE == "chromium":
                 uncaught = [e["message"] for e in form.driver.get_log("browser") if "Uncaught" in e["message"]]
                 self.assertEqual(uncaught, [])
+            # Online, straight from the server.
+            self.assert_license_shown(form)
 
     def test_a_new_version_replaces_the_old_cache(self):
         with page.opened(url=self.server.url) as form:

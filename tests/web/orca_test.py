@@ -10,10 +10,13 @@ caption, a refusal said once as an alert and its closing, the reliability
 list stepped to 95 % with each level said, and the same result said twice.
 
     orca_test.py [--url URL] [--patience SECONDS]
+    orca_test.py --repro
 
 The site is the one the browser tests' fixture serves (VIANDOR_WEB_STATE),
 or URL. Prints what Orca said; exits 77 (skipped) where Orca, a tool it
-needs or Chromium is missing.
+needs or Chromium is missing. --repro walks the warning box reduced to a
+page of its own (orca-repro/), with its role alertdialog and with the
+dialog's own, and prints how often Orca read the message in each.
 """
 
 import argparse
@@ -114,8 +117,10 @@ class WebWalk(orca_test.Walk):
         self.once("a refusal", r"^alert\b", heard)
         # Not yet once: Chromium 156 adds the alert to the tree twice, and
         # Orca reads the box's text for each add besides the alert it says
-        # when the focus lands on "Aceptar". Shown, not failed, until a page
-        # form that Chromium adds once is found.
+        # when the focus lands on "Aceptar". A <div> with role alertdialog
+        # is read three times as well; the reduced box (--repro) shows it.
+        # Shown, not failed, until a page form that Chromium adds once is
+        # found.
         repeats = sum(1 for u in heard if re.search(re.escape(orca_test.REFUSAL), u))
         if repeats != 1:
             print("NOTE: the refusal's message was said %d times" % repeats)
@@ -207,8 +212,49 @@ class WebWalk(orca_test.Walk):
             self.once(what, RESULT, self.settled(since))
 
 
+class ReproWalk(WebWalk):
+    """The reduced box: opened from its button, what Orca says until quiet."""
+
+    said = {}
+
+    def run(self):
+        self.step("opening", [], [r"^Finished loading"])
+        self.settled(0, quiet=2)
+        # As for the site (see enter): Tabs until Orca says the button.
+        for _ in range(4):
+            since = len(self.session.speech())
+            self.session.keys("Tab")
+            try:
+                self.session.wait_for(r"^Calcular push button", since, 3)
+                break
+            except TimeoutError:
+                continue
+        since = len(self.session.speech())
+        self.step("the box", ["space"], [r"^Aceptar push button"])
+        heard = self.settled(since)
+        ReproWalk.said[self.role] = sum(1 for u in heard if re.search(re.escape(orca_test.REFUSAL), u))
+        print("Role %r: the message said %d times in %r" % (self.role, ReproWalk.said[self.role], heard))
+
+
+def repro(patience):
+    """Chromium adds an alertdialog's text to the tree more than once; the
+    page shows it, Orca only reports it."""
+    server = page.Server(os.path.join(here, "orca-repro"))
+    server.start()
+    try:
+        for role in ("alertdialog", "dialog"):
+            ReproWalk.role = role
+            url = server.url + ("" if role == "alertdialog" else "?role=")
+            orca_test.run(chromium(url), ReproWalk, patience, DEADLINE)
+    finally:
+        server.stop()
+    return 0
+
+
 def main():
     parser = argparse.ArgumentParser()
+    parser.add_argument("--repro", action="store_true",
+                        help="walk the reduced warning box (orca-repro/) instead of the site")
     parser.add_argument("--url", help="the site (default: the one the fixture serves)")
     parser.add_argument("--patience", type=float, default=10,
                         help="seconds to wait for each thing Orca should say")
@@ -216,6 +262,8 @@ def main():
     if not shutil.which(CHROMIUM):
         print("Skipped: the web Orca test needs " + CHROMIUM)
         return orca_test.SKIPPED
+    if args.repro:
+        return repro(args.patience)
     # A second start where the first fails: Orca 43 sometimes takes the page
     # for still loading (see WebWalk.run), and on a loaded machine it can let
     # one event of Chromium's pass unsaid. A fault of the page fails both.

@@ -19,6 +19,9 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import axe  # noqa: E402
 import browser  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from test_data import test_data  # noqa: E402,F401  (the tests take it from here)
+
 try:
     from selenium.webdriver.common.by import By
     from selenium.webdriver.common.keys import Keys
@@ -44,13 +47,6 @@ def site_url():
 def site_folder():
     with open(os.path.join(STATE, "site")) as f:
         return f.read().strip()
-
-
-def test_data(what):
-    """The layout table or the manual's examples, as the desktop's sources hold them."""
-    out = subprocess.run(os.environ["VIANDOR_TEST_DATA"].split() + [what],
-                         check=True, capture_output=True, text=True).stdout
-    return json.loads(out)
 
 
 class Server:
@@ -203,13 +199,15 @@ class Page:
 
 
 @contextlib.contextmanager
-def opened(lang=None, width=1200, height=900, performance_log=False, url=None, zoom=1, minimum_font_size=None):
+def opened(lang=None, width=1200, height=900, performance_log=False, url=None, zoom=1, minimum_font_size=None,
+           touch=False):
     """The page in a fresh browser whose viewport is `width` x `height` CSS
     pixels: a phone's below the narrowest window the browser opens. `zoom`
     is the browser's zoom, as the viewport it leaves: a window of `width`
     pixels zoomed to 200 % shows the page `width / 2` CSS pixels wide, each
     of two device pixels (in Chromium; WebKitGTK shows it in a frame of that
-    size, its pixels unchanged)."""
+    size, its pixels unchanged). `touch`: a touch screen of that size, its
+    pointer coarse (Chromium only)."""
     css = (round(width / zoom), round(height / zoom))
     narrow = css[0] < browser.NARROWEST[ENGINE]
     frame = css if ENGINE == "webkitgtk" and (narrow or zoom != 1) else None
@@ -218,6 +216,8 @@ def opened(lang=None, width=1200, height=900, performance_log=False, url=None, z
                        **({"minimum_font_size": minimum_font_size} if minimum_font_size else {})) as driver:
         if ENGINE == "chromium" and zoom != 1:
             browser.emulate_screen(driver, *css, scale=zoom, mobile=False)
+        if touch:
+            browser.emulate_screen(driver, *css)
         yield Page(driver, frame).open(url)
 
 

@@ -119,6 +119,37 @@ class StartFailure(unittest.TestCase):
         shown = self.failure_shown(self.served())
         self.assert_failure(shown, "Este navegador no admite WebAssembly, o lo tiene desactivado.")
 
+    def test_the_message_fits_a_phone(self):
+        # On a phone's narrowest screen, 320 CSS px: no line is cut and the
+        # page does not scroll sideways, nor is it shrunk to fit a wider box.
+        url = self.served("--missing", WASM)
+        if page.ENGINE == "chromium":
+            page.browser.emulate_screen(self.driver, 320, 640)
+            self.addCleanup(page.browser.end_emulation, self.driver)
+            self.driver.get(url)
+        else:
+            # In a frame of that size (its window is not made so narrow), on
+            # a page of the same origin: after the other tests' pages
+            # WebKitGTK's WebDriver left a frame on about:blank unloaded.
+            self.driver.get(url)
+            self.addCleanup(self.driver.switch_to.default_content)
+            self.driver.switch_to.frame(self.form.js(
+                "const f = document.createElement('iframe'); f.src = arguments[0];"
+                "f.style.cssText = 'border: 0; width: 320px; height: 640px'; document.body.style.margin = '0';"
+                "document.body.replaceChildren(f); return f;", url))
+        self.form.wait_for(lambda: self.form.js("return document.documentElement.dataset.startFailed === 'true'"),
+                           "the page to say it cannot start", timeout=10)
+        fits = self.form.js(
+            "const m = document.getElementById('start-failure'), r = m.getBoundingClientRect();"
+            "const cut = [...m.querySelectorAll('*')].filter(e => e.scrollWidth > e.clientWidth + 1).length;"
+            "return {width: document.documentElement.scrollWidth, viewport: innerWidth, left: r.left,"
+            " right: r.right, cut};")
+        self.assertEqual(fits["viewport"], 320)
+        self.assertLessEqual(fits["width"], 320, fits)
+        self.assertGreaterEqual(fits["left"], 0, fits)
+        self.assertLessEqual(fits["right"], 320, fits)
+        self.assertEqual(fits["cut"], 0, fits)
+
     def test_without_the_failure_script_the_page_starts_as_ever(self):
         example = page.test_data("manual")[0]
         self.form.open(self.served("--missing", "start-failure.js"))

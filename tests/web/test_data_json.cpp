@@ -7,19 +7,29 @@
 //   layout   the layout table (twips), the form and the column's order;
 //   longest  the longest flexible and rigid designs the accepted ranges
 //            allow (tests/worked_examples.h), shaped as the manual's;
+//   examples every worked example of tests/worked_examples.h by its name:
+//            the text of each input control, the design's result, and the
+//            traffic run's Text7 ("slab") and result;
 //   manual   the manual's worked examples, read by the same code that holds
 //            the manual to the engine: which option of each group to click,
 //            the text of each input control, and the result and observation
-//            the manual promises.
+//            the manual promises;
+//   texts    the texts the desktop's tests expect (tests/expected_texts.h):
+//            the messages by name, each mode's captions by its two options,
+//            and each control's spoken name and description.
 
 #include "layout/binding.h"
 #include "layout/captions.h"
 #include "layout/column.h"
 #include "manual_examples.h"
+#include "tests/expected_texts.h"
 #include "tests/worked_examples.h"
 
 #include <cstdio>
+#include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -68,17 +78,24 @@ std::string Layout() {
     return json + "\n]}\n";
 }
 
+using viandor::testing::WorkedExample;
+
+// The example's input controls and their texts, in the Tab order.
+std::vector<std::pair<const char*, std::string>> TextsOf(const WorkedExample& e) {
+    return {
+        {"Text2", e.Common.So},    {"Text3", e.Common.PSIi},
+        {"Text4", e.Common.PSIf},  {"Text5", e.Rigid ? e.Materials.k : e.Mr},
+        {"Text1", e.Materials.Ec}, {"Text8", e.Materials.Sc},
+        {"Text9", e.Materials.J},  {"Text10", e.Materials.Cd},
+        {"Text7", e.W18},
+    };
+}
+
 std::string Longest() {
     using namespace viandor::testing;
     std::string json = "[";
     for (const WorkedExample* e : {&LongestFlexible, &LongestRigid}) {
-        const std::pair<const char*, std::string> texts[] = {
-            {"Text2", e->Common.So},    {"Text3", e->Common.PSIi},
-            {"Text4", e->Common.PSIf},  {"Text5", e->Rigid ? e->Materials.k : e->Mr},
-            {"Text1", e->Materials.Ec}, {"Text8", e->Materials.Sc},
-            {"Text9", e->Materials.J},  {"Text10", e->Materials.Cd},
-            {"Text7", e->W18},
-        };
+        const auto texts = TextsOf(*e);
         json += json.size() > 1 ? ",\n" : "\n";
         json += "{\"name\": \"" + std::string(e->Rigid ? "rigid" : "flexible") + "\"";
         json += ", \"options\": [\"" + std::string(e->Rigid ? "Option1_1" : "Option1_0") +
@@ -94,6 +111,85 @@ std::string Longest() {
         json += "}, \"result\": " + Quoted(e->Design) + "}";
     }
     return json + "\n]\n";
+}
+
+std::string Examples() {
+    using namespace viandor::testing;
+    const std::pair<const char*, const WorkedExample*> examples[] = {
+        {"FlexibleExample", &FlexibleExample}, {"RigidExample", &RigidExample},
+        {"ThinFlexible", &ThinFlexible},       {"ThickRigid", &ThickRigid},
+        {"MinimumRigid", &MinimumRigid},       {"LongestFlexible", &LongestFlexible},
+        {"LongestRigid", &LongestRigid},
+    };
+    std::string json = "{";
+    for (const auto& [name, e] : examples) {
+        json += (e == examples[0].second ? "\n" : ",\n") + Quoted(name) + ": {";
+        json += "\"rigid\": " + std::string(e->Rigid ? "true" : "false") +
+                ", \"texts\": {\"Combo1\": " + Quoted(e->Common.Reliability);
+        for (const auto& [control, text] : TextsOf(*e))
+            if (!text.empty())
+                json += ", " + Quoted(control) + ": " + Quoted(text);
+        json += "}, \"design\": " + Quoted(e->Design) + ", \"slab\": " + Quoted(e->Slab) +
+                ", \"traffic\": " + Quoted(e->Traffic) + "}";
+    }
+    return json + "\n}\n";
+}
+
+std::string Texts() {
+    using namespace viandor::testing;
+    const std::pair<const char*, const char*> messages[] = {
+        {"ReliabilityMessage", ReliabilityMessage},
+        {"SoMessage", SoMessage},
+        {"ServiceabilityMessage", ServiceabilityMessage},
+        {"MrMessage", MrMessage},
+        {"SNMessage", SNMessage},
+        {"FlexibleW18Message", FlexibleW18Message},
+        {"KMessage", KMessage},
+        {"EcMessage", EcMessage},
+        {"ScMessage", ScMessage},
+        {"JMessage", JMessage},
+        {"CdMessage", CdMessage},
+        {"DMessage", DMessage},
+        {"RigidW18Message", RigidW18Message},
+        {"OffScaleMessage", OffScaleMessage},
+        {"FlexibleTrafficWarning", FlexibleTrafficWarning},
+        {"SNWarning", SNWarning},
+        {"RigidTrafficWarning", RigidTrafficWarning},
+        {"ThicknessWarning", ThicknessWarning},
+        {"MinimumWarning", MinimumWarning},
+    };
+    std::string json = "{\"messages\": {";
+    for (const auto& [name, text] : messages)
+        json += (name == messages[0].first ? "\n" : ",\n") + Quoted(name) + ": " + Quoted(text);
+    json += "},\n\"captions\": {";
+    const std::pair<const char*, const ModeCaptions*> modes[] = {
+        {"Option1_0 Option2_0", &FlexibleDesignCaptions},
+        {"Option1_0 Option2_1", &FlexibleTrafficCaptions},
+        {"Option1_1 Option2_0", &RigidDesignCaptions},
+        {"Option1_1 Option2_1", &RigidTrafficCaptions},
+    };
+    for (const auto& [options, c] : modes) {
+        json += (c == modes[0].second ? "\n" : ",\n") + Quoted(options) + ": {";
+        json += "\"Frame4\": " + Quoted(c->Frame4) + ", \"Label4\": " + Quoted(c->Label4) +
+                ", \"Label5\": " + Quoted(c->Label5) + ", \"Option2_0\": " + Quoted(c->Option2_0) +
+                ", \"Label7\": " + Quoted(c->Label7) + ", \"Label6\": " + Quoted(c->Label6) +
+                ", \"Frame6\": " + Quoted(c->Frame6) + "}";
+    }
+    json += "},\n\"spoken\": {";
+    const std::pair<const char*, std::span<const SpokenControl>> spoken[] = {
+        {"both", SpokenInBothModes},
+        {"rigidInputs", SpokenRigidInputs},
+        {"Option1_0", SpokenFlexible},
+        {"Option1_1", SpokenRigid},
+    };
+    for (const auto& [group, rows] : spoken) {
+        json += (group == spoken[0].first ? "\n" : ",\n") + Quoted(group) + ": [";
+        for (const SpokenControl& row : rows)
+            json += (&row == &rows.front() ? "" : ", ") + std::string("[") + Quoted(row.Control) +
+                    ", " + Quoted(row.Name) + ", " + Quoted(row.Description) + "]";
+        json += "]";
+    }
+    return json + "}}\n";
 }
 
 int PrintManual() {
@@ -135,10 +231,14 @@ int main(int argc, char** argv) {
     const std::string what = argc > 1 ? argv[1] : "";
     if (what == "manual")
         return PrintManual();
-    if (what == "layout" || what == "longest") {
-        std::fputs((what == "layout" ? Layout() : Longest()).c_str(), stdout);
-        return 0;
+    const std::pair<const char*, std::string (*)()> parts[] = {
+        {"layout", Layout}, {"longest", Longest}, {"examples", Examples}, {"texts", Texts}};
+    for (const auto& [name, part] : parts) {
+        if (what == name) {
+            std::fputs(part().c_str(), stdout);
+            return 0;
+        }
     }
-    std::fputs("usage: test_data_json layout|longest|manual\n", stderr);
+    std::fputs("usage: test_data_json layout|longest|examples|manual|texts\n", stderr);
     return 2;
 }

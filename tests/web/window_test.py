@@ -12,18 +12,6 @@ from page import Keys
 
 RIGID_INPUTS = ["Text1", "Text8", "Text9", "Text10"]
 
-# (pavement, analysis) -> captions the mode shows.
-MODES = {
-    ("Option1_0", "Option2_0"): {"Option2_0": "Calcular SN", "Label7": "W18 =", "Label6": "SN =",
-                                 "Frame6": "Número Estructural", "Frame4": "Módulo resiliente de la subrasante",
-                                 "Label4": "Mr", "Label5": "psi"},
-    ("Option1_0", "Option2_1"): {"Option2_0": "Calcular SN", "Label7": "SN =", "Label6": "W18 =",
-                                 "Frame6": "Ejes de 18 kips"},
-    ("Option1_1", "Option2_0"): {"Option2_0": "Calcular D", "Label7": "W18 =", "Label6": "D =",
-                                 "Frame6": "Espesor de losa (plg)", "Label4": "k", "Label5": "pci"},
-    ("Option1_1", "Option2_1"): {"Option2_0": "Calcular D", "Label7": "D =", "Label6": "W18 =",
-                                 "Frame6": "Ejes de 18 kips"},
-}
 
 FLEXIBLE_TAB_ORDER = ["Option1_0", "Combo1", "Text2", "Text3", "Text4", "Text5",
                       "Option2_0", "Text7", "Command1", "Command2"]
@@ -34,6 +22,9 @@ class Window(page.PageTest):
     def setUpClass(cls):
         super().setUpClass()
         cls.layout = page.test_data("layout")
+        # (pavement, analysis) -> captions the mode shows.
+        cls.modes = {tuple(options.split()): captions
+                     for options, captions in page.test_data("texts")["captions"].items()}
 
     def tab_order(self, stops):
         """The controls the Tab key visits from the focus, `stops` times."""
@@ -43,11 +34,21 @@ class Window(page.PageTest):
             visited.append(self.form.focused())
         return visited
 
+    def test_a_wide_screen_has_the_window_centred_across_it(self):
+        # As a desktop opens a new window; WebKitGTK's is as wide as its
+        # virtual screen lets it be.
+        with page.opened(width=1920, height=1080) as form:
+            self.assertEqual(form.arrangement(), "desktop")
+            left, right, width = form.js("const r = document.getElementById('window').getBoundingClientRect();"
+                                         "return [r.left, r.right, document.documentElement.clientWidth]")
+            self.assertGreater(width - (right - left), 200)
+            self.assertAlmostEqual(left, width - right, delta=1)
+
     def test_start_up_focus_title_and_state(self):
         self.assertEqual(self.form.driver.title, "Viandor")
         self.assertEqual(self.form.focused(), "Option1_0")
         self.assertEqual(self.form.shown("Combo1"), "Reliability (R)")
-        for name, caption in MODES[("Option1_0", "Option2_0")].items():
+        for name, caption in self.modes[("Option1_0", "Option2_0")].items():
             self.assertEqual(self.form.shown(name), caption, name)
 
     def test_every_control_sits_at_its_table_place_with_its_font(self):
@@ -81,7 +82,7 @@ class Window(page.PageTest):
         self.assertEqual(clipped, [])
 
     def test_the_four_modes_captions_enabled_inputs_and_tab_stops(self):
-        for (pavement, analysis), captions in MODES.items():
+        for (pavement, analysis), captions in self.modes.items():
             with self.subTest(pavement=pavement, analysis=analysis):
                 self.form.click(pavement)
                 self.form.click(analysis)

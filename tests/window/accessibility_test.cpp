@@ -11,6 +11,7 @@
 
 #include "form_fixture.h"
 #include "layout/control_table.h"
+#include "tests/expected_texts.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -35,8 +36,8 @@ QStringList LabelledBy(QAccessibleInterface* iface) {
     return names;
 }
 
-const QString Frame7 = "Información adicional para pavimentos rígidos";
-const QString Frame2 = "Confiabilidad (R) y Desviación estándar (So)";
+const QString Frame2 = QString::fromStdString(ReliabilityFrameCaption);
+const QString Reliability = QString::fromStdString(ReliabilityName);
 const QString Level95 = "95 %  Zr=-1.645";
 
 // An edit made through a field's editable text interface.
@@ -120,46 +121,25 @@ private slots:
             QString name, description;
             bool enabled;
         };
+        // The names and descriptions are the shared ones; the role follows
+        // the kind of control (the combo's is its text field's), and the
+        // result box is never enabled.
+        const auto rowsOf = [](const auto& spoken, bool enabled) {
+            QList<Row> rows;
+            for (const SpokenControl& s : spoken) {
+                const std::string_view control = s.Control;
+                const R role = control.starts_with("Option")    ? R::RadioButton
+                               : control.starts_with("Command") ? R::Button
+                                                                : R::EditableText;
+                rows.append({s.Control, role, QString::fromStdString(s.Name),
+                             QString::fromStdString(s.Description), enabled && control != "Text6"});
+            }
+            return rows;
+        };
         // What both modes share; the rows after it differ by mode.
-        const QList<Row> common{
-            {"Combo1", R::EditableText, "Confiabilidad (R)", Frame2, true},
-            {"Text2", R::EditableText, "So", Frame2, true},
-            {"Text3", R::EditableText, "PSI inicial", "Serviciabilidad inicial y final", true},
-            {"Text4", R::EditableText, "PSI final", "Serviciabilidad inicial y final", true},
-            {"Text7", R::EditableText, "W18 =", "Tipo de Análisis", true},
-            {"Option1_0", R::RadioButton, "Pavimento flexible", "", true},
-            {"Option1_1", R::RadioButton, "Pavimento rígido", "", true},
-            {"Option2_1", R::RadioButton, "Calcular W18", "", true},
-            {"Command1", R::Button, "Calcular", "", true},
-            {"Command2", R::Button, "Salir", "", true},
-        };
-        const auto rigidInputs = [](bool enabled) {
-            return QList<Row>{
-                {"Text1", R::EditableText, "Módulo de elasticidad del concreto - Ec (psi)",
-                 Frame7 + ". Unidad: psi", enabled},
-                {"Text8", R::EditableText, "Módulo de rotura del concreto - Sc (psi)",
-                 Frame7 + ". Unidad: psi", enabled},
-                {"Text9", R::EditableText, "Coeficiente de transmisión de carga - (J)", Frame7,
-                 enabled},
-                {"Text10", R::EditableText, "Coeficiente de drenaje - (Cd)", Frame7, enabled},
-            };
-        };
-        const QList<Row> flexible =
-            QList<Row>{
-                {"Text5", R::EditableText, "Mr", "Módulo resiliente de la subrasante. Unidad: psi",
-                 true},
-                {"Option2_0", R::RadioButton, "Calcular SN", "", true},
-                {"Text6", R::EditableText, "SN =", "Número Estructural", false},
-            } +
-            rigidInputs(false);
-        const QList<Row> rigid =
-            QList<Row>{
-                {"Text5", R::EditableText, "k", "Módulo de reacción de la subrasante. Unidad: pci",
-                 true},
-                {"Option2_0", R::RadioButton, "Calcular D", "", true},
-                {"Text6", R::EditableText, "D =", "Espesor de losa (plg)", false},
-            } +
-            rigidInputs(true);
+        const QList<Row> common = rowsOf(SpokenInBothModes, true);
+        const QList<Row> flexible = rowsOf(SpokenFlexible, true) + rowsOf(SpokenRigidInputs, false);
+        const QList<Row> rigid = rowsOf(SpokenRigid, true) + rowsOf(SpokenRigidInputs, true);
 
         for (const auto& [pavement, rows] :
              {std::pair{"Option1_0", flexible}, {"Option1_1", rigid}})
@@ -191,13 +171,13 @@ private slots:
         auto* combo = Find<QComboBox>(*form, "Combo1");
         // Other platforms read the combo's own name; on Linux Qt announces a
         // combo by its text, and Orca by the label that names it.
-        QCOMPARE(combo->accessibleName(), QString("Confiabilidad (R)"));
-        QCOMPARE(LabelledBy(Interface(combo)), (QStringList{"Confiabilidad (R)", Frame2}));
+        QCOMPARE(combo->accessibleName(), Reliability);
+        QCOMPARE(LabelledBy(Interface(combo)), (QStringList{Reliability, Frame2}));
         // Choosing a level changes what the field holds, not what it is called.
         combo->setCurrentIndex(11);
         QAccessibleInterface* field = Interface(combo->lineEdit());
         QCOMPARE(field->text(QAccessible::Value), QString("95 %  Zr=-1.645"));
-        QCOMPARE(field->text(QAccessible::Name), QString("Confiabilidad (R)"));
+        QCOMPARE(field->text(QAccessible::Name), Reliability);
         QVERIFY(field->state().focusable);
     }
 
@@ -240,9 +220,7 @@ private slots:
         // A structural number below the nomograph's range: result and warning.
         TypeExample(*form, ThinFlexible, false);
         Press(*form, "Command1");
-        QCOMPARE(iface->text(QAccessible::Name),
-                 QString("ADVERTENCIA: Número estructural (SN) por fuera del rango del nomograma "
-                         "AASHTO (1 - 9)"));
+        QCOMPARE(iface->text(QAccessible::Name), QString(SNWarning));
         // The result is there to be read, in a box that stays out of reach of
         // the focus.
         QAccessibleInterface* result = Interface(Find(*form, "Text6"));
@@ -258,17 +236,25 @@ private slots:
     void eachResultIsAnnouncedWithItsCaption_data() {
         QTest::addColumn<ExampleRun>("run");
         QTest::addColumn<QString>("line");
-        QTest::newRow("flexible design") << ExampleRun{&FlexibleExample, false} << "SN = 4.98";
-        QTest::newRow("flexible traffic") << ExampleRun{&FlexibleExample, true} << "W18 = 5.18E+06";
-        QTest::newRow("rigid design") << ExampleRun{&RigidExample, false} << "D = 10.00";
+        // The result's caption, the result and any observation.
+        const auto said = [](const char* caption, const std::string& result) {
+            return QString(caption) + " " + Text(result);
+        };
+        QTest::newRow("flexible design")
+            << ExampleRun{&FlexibleExample, false}
+            << said(FlexibleDesignCaptions.Label6, FlexibleExample.Design);
+        QTest::newRow("flexible traffic")
+            << ExampleRun{&FlexibleExample, true}
+            << said(FlexibleTrafficCaptions.Label6, FlexibleExample.Traffic);
+        QTest::newRow("rigid design") << ExampleRun{&RigidExample, false}
+                                      << said(RigidDesignCaptions.Label6, RigidExample.Design);
         QTest::newRow("with an observation")
             << ExampleRun{&ThinFlexible, false}
-            << "SN = 0.76. ADVERTENCIA: Número estructural (SN) por fuera del rango del "
-               "nomograma AASHTO (1 - 9)";
+            << said(FlexibleDesignCaptions.Label6, ThinFlexible.Design) + ". " + SNWarning;
+        // "5.00 mín." ends its own sentence.
         QTest::newRow("the thinnest slab")
             << ExampleRun{&MinimumRigid, false}
-            << "D = 5.00 mín. ADVERTENCIA: Se reporta el espesor mínimo de losa del rango del "
-               "nomograma AASHTO";
+            << said(RigidDesignCaptions.Label6, MinimumRigid.Design) + " " + MinimumWarning;
     }
     void eachResultIsAnnouncedWithItsCaption() {
         QFETCH(ExampleRun, run);

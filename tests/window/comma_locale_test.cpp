@@ -11,6 +11,7 @@
 // point.
 
 #include "form_fixture.h"
+#include "tests/expected_texts.h"
 #include "window/look.h"
 
 #include <QLabel>
@@ -24,9 +25,6 @@ using namespace viandor;
 using namespace viandor::testing;
 
 namespace {
-
-const QString ServiceabilityMessage =
-    "Revise los valores de serviciabilidad. Rango de la pérdida de serviciabilidad: 0.5 - 3.0";
 
 // The example's run with every number typed with a comma, as an engineer of
 // a comma region writes it; the reliability label is chosen, not typed.

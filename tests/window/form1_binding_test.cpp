@@ -9,6 +9,7 @@
 #include "engine/numbers.h"
 #include "engine/reliability.h"
 #include "form_fixture.h"
+#include "tests/expected_texts.h"
 #include "window/look.h"
 
 #include <QAbstractItemView>
@@ -31,9 +32,10 @@ using namespace viandor::testing;
 
 namespace {
 
-const QString ReliabilityMessage =
-    "Debe seleccionar un valor de confiabilidad (R%) para el diseño.";
-const QString SoMessage = "Rango de la desviación estándar total (So): 0.2 - 0.6";
+// Frame4 Label4 Label5 Option2_0 Label7 Label6 Frame6, as a mode shows them.
+QStringList Shown(const ModeCaptions& c) {
+    return {c.Frame4, c.Label4, c.Label5, c.Option2_0, c.Label7, c.Label6, c.Frame6};
+}
 
 } // namespace
 
@@ -59,45 +61,13 @@ private slots:
             "captions"); // Frame4 Label4 Label5 Option2_0 Label7 Label6 Frame6
         QTest::addColumn<bool>("rigidInputsOn");
         QTest::newRow("rigid design") << "Option1_1"
-                                      << "Option2_0"
-                                      << QStringList{"Módulo de reacción de la subrasante",
-                                                     "k",
-                                                     "pci",
-                                                     "Calcular D",
-                                                     "W18 =",
-                                                     "D =",
-                                                     "Espesor de losa (plg)"}
-                                      << true;
-        QTest::newRow("rigid traffic")
-            << "Option1_1"
-            << "Option2_1" << QStringList{"Módulo de reacción de la subrasante",
-                                          "k",
-                                          "pci",
-                                          "Calcular D",
-                                          "D =",
-                                          "W18 =",
-                                          "Ejes de 18 kips"}
-            << true;
+                                      << "Option2_0" << Shown(RigidDesignCaptions) << true;
+        QTest::newRow("rigid traffic") << "Option1_1"
+                                       << "Option2_1" << Shown(RigidTrafficCaptions) << true;
         QTest::newRow("flexible traffic") << "Option1_0"
-                                          << "Option2_1"
-                                          << QStringList{"Módulo resiliente de la subrasante",
-                                                         "Mr",
-                                                         "psi",
-                                                         "Calcular SN",
-                                                         "SN =",
-                                                         "W18 =",
-                                                         "Ejes de 18 kips"}
-                                          << false;
+                                          << "Option2_1" << Shown(FlexibleTrafficCaptions) << false;
         QTest::newRow("flexible design") << "Option1_0"
-                                         << "Option2_0"
-                                         << QStringList{"Módulo resiliente de la subrasante",
-                                                        "Mr",
-                                                        "psi",
-                                                        "Calcular SN",
-                                                        "W18 =",
-                                                        "SN =",
-                                                        "Número Estructural"}
-                                         << false;
+                                         << "Option2_0" << Shown(FlexibleDesignCaptions) << false;
     }
     void modeClicksShowTheirCaptions() {
         QFETCH(QString, pavement);
@@ -164,10 +134,10 @@ private slots:
 
     void anOptionSelectedFromCodeRunsItsClick() {
         Find<QRadioButton>(*form, "Option1_1")->setChecked(true);
-        QCOMPARE(Caption(*form, "Label4"), QString("k"));
+        QCOMPARE(Caption(*form, "Label4"), QString(RigidDesignCaptions.Label4));
         QVERIFY(Find(*form, "Text1")->isEnabled());
         Find<QRadioButton>(*form, "Option2_1")->setChecked(true);
-        QCOMPARE(Caption(*form, "Frame6"), QString("Ejes de 18 kips"));
+        QCOMPARE(Caption(*form, "Frame6"), QString(RigidTrafficCaptions.Frame6));
         QCOMPARE(form->Sheet().Option2[1], true);
     }
 
@@ -180,18 +150,15 @@ private slots:
         QTest::newRow("flexible traffic")
             << ExampleRun{&FlexibleExample, true} << Text(FlexibleExample.Traffic) << "";
         QTest::newRow("flexible design below the nomograph")
-            << ExampleRun{&ThinFlexible, false} << Text(ThinFlexible.Design)
-            << "ADVERTENCIA: Número estructural (SN) por fuera del rango del nomograma AASHTO (1 - 9)";
+            << ExampleRun{&ThinFlexible, false} << Text(ThinFlexible.Design) << SNWarning;
         QTest::newRow("rigid design")
             << ExampleRun{&RigidExample, false} << Text(RigidExample.Design) << "";
         QTest::newRow("rigid traffic")
             << ExampleRun{&RigidExample, true} << Text(RigidExample.Traffic) << "";
         QTest::newRow("rigid design beyond 14 inches")
-            << ExampleRun{&ThickRigid, false} << Text(ThickRigid.Design)
-            << "ADVERTENCIA: Espesor de losa (D) por fuera del rango del nomograma AASHTO (5 - 14 plg)";
+            << ExampleRun{&ThickRigid, false} << Text(ThickRigid.Design) << ThicknessWarning;
         QTest::newRow("rigid design at the minimum")
-            << ExampleRun{&MinimumRigid, false} << Text(MinimumRigid.Design)
-            << "ADVERTENCIA: Se reporta el espesor mínimo de losa del rango del nomograma AASHTO";
+            << ExampleRun{&MinimumRigid, false} << Text(MinimumRigid.Design) << MinimumWarning;
     }
     void typedDesignsAreCalculated() {
         QFETCH(ExampleRun, run);
@@ -259,7 +226,7 @@ private slots:
             QCOMPARE(Result(*form), QString("6.94E+06"));
         } else {
             QCOMPARE(warnings.size(), std::size_t(1));
-            QCOMPARE(QString::fromStdString(warnings[0].Text), ReliabilityMessage);
+            QCOMPARE(QString::fromStdString(warnings[0].Text), QString(ReliabilityMessage));
             QCOMPARE(Result(*form), QString());
         }
     }
@@ -290,7 +257,7 @@ private slots:
         RecordWarnings(*form, warnings);
         Press(*form, "Command1");
         QCOMPARE(warnings.size(), std::size_t(1));
-        QCOMPARE(QString::fromStdString(warnings[0].Text), ReliabilityMessage);
+        QCOMPARE(QString::fromStdString(warnings[0].Text), QString(ReliabilityMessage));
         QCOMPARE(QString::fromStdString(warnings[0].Title), QString("Viandor Error"));
     }
 
@@ -323,7 +290,7 @@ private slots:
         SeenBox box;
         DismissBoxWhenShown(form.get(), Dismiss::Ok, &box);
         Press(*form, "Command1");
-        QCOMPARE(box.Text, SoMessage);
+        QCOMPARE(box.Text, QString(SoMessage));
         QCOMPARE(box.Title, QString("Viandor Error"));
         QCOMPARE(box.Icon, QMessageBox::Warning);
         QCOMPARE(box.Buttons, qsizetype(1));

@@ -8,6 +8,7 @@
 
 #include "form_fixture.h"
 #include "layout/control_table.h"
+#include "tests/expected_texts.h"
 #include "window/look.h"
 
 #include <QApplication>
@@ -151,14 +152,15 @@ private slots:
         QVERIFY(Find<QRadioButton>(*form, "Option1_0")->isChecked());
         QVERIFY(!Find<QRadioButton>(*form, "Option1_1")->isChecked());
         QVERIFY(Find<QRadioButton>(*form, "Option2_0")->isChecked());
-        QCOMPARE(Caption(*form, "Option2_0"), QString("Calcular SN"));
+        const ModeCaptions& start = FlexibleDesignCaptions;
+        QCOMPARE(Caption(*form, "Option2_0"), QString(start.Option2_0));
         QCOMPARE(Caption(*form, "Option2_1"), QString("Calcular W18"));
-        QCOMPARE(Caption(*form, "Frame4"), QString("Módulo resiliente de la subrasante"));
-        QCOMPARE(Caption(*form, "Label4"), QString("Mr"));
-        QCOMPARE(Caption(*form, "Label5"), QString("psi"));
-        QCOMPARE(Caption(*form, "Label7"), QString("W18 ="));
-        QCOMPARE(Caption(*form, "Label6"), QString("SN ="));
-        QCOMPARE(Caption(*form, "Frame6"), QString("Número Estructural"));
+        QCOMPARE(Caption(*form, "Frame4"), QString(start.Frame4));
+        QCOMPARE(Caption(*form, "Label4"), QString(start.Label4));
+        QCOMPARE(Caption(*form, "Label5"), QString(start.Label5));
+        QCOMPARE(Caption(*form, "Label7"), QString(start.Label7));
+        QCOMPARE(Caption(*form, "Label6"), QString(start.Label6));
+        QCOMPARE(Caption(*form, "Frame6"), QString(start.Frame6));
         QCOMPARE(Caption(*form, "Label12"), QString());
 
         auto* combo = Find<QComboBox>(*form, "Combo1");
@@ -211,15 +213,18 @@ private slots:
     }
 
     void inputsAreNamedByTheCaptionBesideThem() {
-        QCOMPARE(Find(*form, "Text2")->accessibleName(), QString("So"));
-        QCOMPARE(Find(*form, "Text3")->accessibleName(), QString("PSI inicial"));
-        QCOMPARE(Find(*form, "Text1")->accessibleName(),
-                 QString("Módulo de elasticidad del concreto - Ec (psi)"));
-        QCOMPARE(Find(*form, "Text5")->accessibleName(), QString("Mr"));
-        QCOMPARE(Find(*form, "Text7")->accessibleName(), QString("W18 ="));
+        // Every text box, in each pavement mode.
+        const auto expectNames = [this](const auto& spoken) {
+            for (const SpokenControl& s : spoken)
+                if (std::string_view(s.Control).starts_with("Text"))
+                    QCOMPARE(Find(*form, s.Control)->accessibleName(),
+                             QString::fromStdString(s.Name));
+        };
+        expectNames(SpokenInBothModes);
+        expectNames(SpokenRigidInputs);
+        expectNames(SpokenFlexible);
         Choose(*form, "Option1_1");
-        QCOMPARE(Find(*form, "Text5")->accessibleName(), QString("k"));
-        QCOMPARE(Find(*form, "Text6")->accessibleName(), QString("D ="));
+        expectNames(SpokenRigid);
     }
 
     void tabVisitsTheControlsInOrder_data() {

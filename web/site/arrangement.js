@@ -6,13 +6,16 @@
 // 1:1 and its captions fit their boxes, the page is the desktop window, to
 // the pixel. Elsewhere (a phone, a zoomed or narrow browser window, a large
 // minimum font size, wider text spacing) the same controls follow one
-// another in one column (column.css). Both are measured, never guessed from
+// another in one column (column.css). A touch screen gets the column at any
+// width: the window's 11-px text and 13-px buttons are too small for a
+// finger, on a landscape phone or a tablet as on a phone held upright. Both are measured, never guessed from
 // the browser's name. After each choice (at every resize) the page's root
 // gets the event "arranged". Switching moves no element, so typed texts, the
 // selections, the result, an open list and the focus all stay.
 
 const root = document.documentElement;
 const COLUMN = "column";
+const touch = matchMedia("(pointer: coarse)");
 
 // Whether every caption is whole in its box in the desktop arrangement.
 function captionsFit(form) {
@@ -37,7 +40,7 @@ export function arrange(form) {
       root.classList.remove(COLUMN);
       windowWidth = desktop.getBoundingClientRect().width;
     }
-    let column = root.clientWidth < windowWidth;
+    let column = touch.matches || root.clientWidth < windowWidth;
     if (!column) {
       root.classList.remove(COLUMN);
       column = !captionsFit(form);
@@ -53,6 +56,7 @@ export function arrange(form) {
     root.dispatchEvent(new Event("arranged"));
   };
   window.addEventListener("resize", choose);
+  touch.addEventListener("change", choose);
   // The captions that take the width of their text grow with the user's
   // font size or text spacing, set at any time; a font still loading at
   // the start may measure otherwise. Either may change the choice.

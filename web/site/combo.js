@@ -106,6 +106,22 @@ export function makeCombo(row) {
     else open();
   });
   list.addEventListener("mousedown", (event) => event.preventDefault());
+  // Under a finger the field is a list to pick from, since only its entries
+  // are taken: a tap anywhere on it opens (or closes) the list, and no
+  // on-screen keyboard rises. A hardware keyboard still types into it, and
+  // a screen reader still meets the same editable combo box.
+  const touch = matchMedia("(pointer: coarse)");
+  const fitPointer = () => {
+    if (touch.matches) input.inputMode = "none";
+    else input.removeAttribute("inputmode");
+  };
+  fitPointer();
+  touch.addEventListener("change", fitPointer);
+  input.addEventListener("click", () => {
+    if (!touch.matches) return;
+    if (isOpen()) close();
+    else open();
+  });
   list.addEventListener("click", (event) => {
     const item = event.target.closest("[role=option]");
     if (!item) return;

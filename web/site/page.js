@@ -114,6 +114,8 @@ async function calculate() {
     await showWarningBox(refusal.text, refusal.title);
   } else {
     announce(sheet.announcement());
+    // Zoomed in, the result may lie off the screen: bring all of it in.
+    result.scrollIntoView({ block: "nearest", inline: "nearest" });
   }
 }
 

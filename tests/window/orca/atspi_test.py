@@ -23,18 +23,19 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from orca_test import ENTRIES, LEVEL  # noqa: E402
 from session import ToolSession, deadline, missing_tools, wait_until  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+from test_data import spoken_names  # noqa: E402
+
 SKIPPED = 77
 DEADLINE = 90  # seconds for the whole test, under CTest's timeout
 PATIENCE = 20  # seconds for the window to answer one step
 
-# The inputs of a flexible design by their spoken names.
-NAMES = {"Text2": "So", "Text3": "PSI inicial", "Text4": "PSI final", "Text5": "Mr",
-         "Text7": "W18 ="}
-RESULT_NAME = "SN ="
+# The inputs of a flexible design, the result and the reliability field by
+# their spoken names.
+NAMES = spoken_names("Option1_0")
 RESULT = "4.98"
-COMBO_NAME = "Confiabilidad (R)"
 # Written while the pavement is flexible, this rigid input takes nothing.
-DISABLED = "Módulo de elasticidad del concreto - Ec (psi)"
+DISABLED = NAMES["Text1"]
 
 
 def binding_missing():
@@ -100,10 +101,8 @@ class Driver:
 
     def run(self):
         # Both pavements, so that each choice changes the window.
-        self.choose_option("Pavimento rígido")
-        self.choose_option("Pavimento flexible")
-        self.choose_option("Calcular W18")
-        self.choose_option("Calcular SN")
+        for option in ("Option1_1", "Option1_0", "Option2_1", "Option2_0"):
+            self.choose_option(NAMES[option])
 
         for control, text in ENTRIES.items():
             self.write(NAMES[control], text)
@@ -112,13 +111,13 @@ class Driver:
         self.expect("the disabled " + DISABLED, lambda: self.text(disabled), "")
 
         # The combo is named by its text; its field by the reliability.
-        field = self.find("text", COMBO_NAME)
+        field = self.find("text", NAMES["Combo1"])
         combo = field.parent
         self.act(self.find("list item", LEVEL, within=combo), "Toggle")
         self.expect("the reliability chosen", lambda: self.text(field), LEVEL)
 
-        self.act(self.find("push button", "Calcular"), "Press")
-        result = self.find("text", RESULT_NAME)
+        self.act(self.find("push button", NAMES["Command1"]), "Press")
+        result = self.find("text", NAMES["Text6"])
         self.expect("the result", lambda: self.text(result), RESULT)
         # The window redrew every field from what it calculated with.
         self.expect("the reliability after Calcular", lambda: self.text(field), LEVEL)
@@ -168,7 +167,7 @@ def main():
     for fault in faults:
         print("FAULT: " + fault)
     if not faults:
-        print("The design made through AT-SPI gave %s %s" % (RESULT_NAME, RESULT))
+        print("The design made through AT-SPI gave %s %s" % (NAMES["Text6"], RESULT))
     return 1 if faults else 0
 
 

@@ -23,47 +23,44 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from session import Session, deadline, missing_tools, other_orca_running  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+from test_data import spoken_names, test_data  # noqa: E402
+
 SKIPPED = 77
 DEADLINE = 180  # seconds for the whole test, under CTest's timeout
 
 LEVEL = "95 %  Zr=-1.645"
 ENTRIES = {"Text2": "0.35", "Text3": "4.2", "Text4": "2.3", "Text5": "5000", "Text7": "5000000"}
-REFUSAL = "Debe seleccionar un valor de confiabilidad (R%) para el diseño."
-SO_REFUSAL = "Rango de la desviación estándar total (So): 0.2 - 0.6"
+TEXTS = test_data("texts")
+REFUSAL = TEXTS["messages"]["ReliabilityMessage"]
+SO_REFUSAL = TEXTS["messages"]["SoMessage"]
+FLEXIBLE = spoken_names("Option1_0")
+RIGID = spoken_names("Option1_1")
+
+
+def said(names, stop):
+    """What Orca must say of a Tab stop: its spoken name, then its role."""
+    name = re.escape(names[stop])
+    if stop.startswith("Option"):
+        return [r"^%s\b" % name, r"radio button"]
+    role = ("editable combo box" if stop == "Combo1" else
+            "push button" if stop.startswith("Command") else "text")
+    return [r"^%s %s" % (name, role)]
+
 
 # The Tab stops of a flexible design in order, from the reliability list on:
 # what Orca must say of each, by name and role.
-STOPS = [
-    ("Combo1", [r"^Confiabilidad \(R\) editable combo box"]),
-    ("Text2", [r"^So text"]),
-    ("Text3", [r"^PSI inicial text"]),
-    ("Text4", [r"^PSI final text"]),
-    ("Text5", [r"^Mr text"]),
-    ("Option2_0", [r"^Calcular SN\b", r"radio button"]),
-    ("Text7", [r"^W18 = text"]),
-    ("Command1", [r"^Calcular push button"]),
-    ("Command2", [r"^Salir push button"]),
-    ("Option1_0", [r"^Pavimento flexible\b", r"radio button"]),
-]
+STOPS = [(stop, said(FLEXIBLE, stop)) for stop in (
+    "Combo1", "Text2", "Text3", "Text4", "Text5", "Option2_0", "Text7", "Command1", "Command2",
+    "Option1_0")]
 
 
 # The rigid design typed over the flexible one's fields: the Tab stops from
 # the pavement on, what Orca must say of each, and what is typed there.
-RIGID_STOPS = [
-    ("Option1_1", [r"^Pavimento rígido\b", r"radio button"], None),
-    ("Combo1", [r"^Confiabilidad \(R\) editable combo box"], None),
-    ("Text2", [r"^So text"], "0.29"),
-    ("Text3", [r"^PSI inicial text"], None),
-    ("Text4", [r"^PSI final text"], "2.5"),
-    ("Text5", [r"^k text"], "72"),
-    ("Text1", [r"^Módulo de elasticidad del concreto - Ec \(psi\) text"], "5000000"),
-    ("Text8", [r"^Módulo de rotura del concreto - Sc \(psi\) text"], "650"),
-    ("Text9", [r"^Coeficiente de transmisión de carga - \(J\) text"], "3.2"),
-    ("Text10", [r"^Coeficiente de drenaje - \(Cd\) text"], "1.0"),
-    ("Option2_0", [r"^Calcular D\b", r"radio button"], None),
-    ("Text7", [r"^W18 = text"], "5100000"),
-    ("Command1", [r"^Calcular push button"], None),
-]
+RIGID_STOPS = [(stop, said(RIGID, stop), typed) for stop, typed in (
+    ("Option1_1", None), ("Combo1", None), ("Text2", "0.29"), ("Text3", None), ("Text4", "2.5"),
+    ("Text5", "72"), ("Text1", "5000000"), ("Text8", "650"), ("Text9", "3.2"), ("Text10", "1.0"),
+    ("Option2_0", None), ("Text7", "5100000"), ("Command1", None))]
 
 
 def filled(stop):
@@ -123,11 +120,11 @@ class Walk:
                                     r"^OK push button"])
         self.session.keys("Return")
         self.session.focus_window()
-        heard = self.step(what + ", dismissed", [], [r"^Calcular push button"], since=since)
-        self.never(what, r"notification|SN =", heard)
+        heard = self.step(what + ", dismissed", [], dict(STOPS)["Command1"], since=since)
+        self.never(what, r"notification|%s" % re.escape(FLEXIBLE["Text6"]), heard)
 
     def run(self):
-        self.step("start-up", [], [r"^Pavimento flexible\b", r"radio button"])
+        self.step("start-up", [], dict(STOPS)["Option1_0"])
         # Every stop while empty, and round to the start.
         for stop, _ in STOPS:
             self.tab_to(stop)
@@ -147,9 +144,9 @@ class Walk:
         # Every stop again, now filled, to "Calcular".
         for stop, _ in STOPS[7:] + STOPS[:8]:
             self.tab_to(stop, done=True)
-        heard = self.step("Calcular", ["space"], [r"^notification SN = 4\.98\.?$"])
+        heard = self.step("Calcular", ["space"], [r"^notification %s 4\.98\.?$" % re.escape(FLEXIBLE["Text6"])])
         heard += self.tab_to("Command2")
-        self.once("Calcular", r"SN = 4\.98", heard)
+        self.once("Calcular", r"%s 4\.98" % re.escape(FLEXIBLE["Text6"]), heard)
         # A refusal after a result: its box, and the result is not said again.
         self.tab_to("Command1", back=True)
         for stop in ("Command2", "Option1_0", "Combo1", "Text2"):
@@ -171,9 +168,9 @@ class Walk:
             self.tab_to(stop, patterns=patterns)
             if typed is not None:
                 self.step("typing into " + stop, [], [r"^%s $" % typed[-1]], typed=typed)
-        heard = self.step("Calcular, rigid", ["space"], [r"^notification D = 10\.00\.?$"])
+        heard = self.step("Calcular, rigid", ["space"], [r"^notification %s 10\.00\.?$" % re.escape(RIGID["Text6"])])
         heard += self.tab_to("Command2")
-        self.once("Calcular, rigid", r"D = 10\.00", heard)
+        self.once("Calcular, rigid", r"%s 10\.00" % re.escape(RIGID["Text6"]), heard)
 
 
 def run(command, walk_class, patience, seconds=DEADLINE):

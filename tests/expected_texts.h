@@ -1,0 +1,149 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The texts the program must show, written out here once for every test: the
+// refusals of "Calcular", the observations under the result, the captions
+// each mode sets and what a screen reader says of each control. Stated
+// literally, never taken from the code under test; the browser tests read
+// them through tests/web/test_data_json.
+
+#include <string>
+
+namespace viandor::testing {
+
+// The warning box's text when "Calcular" refuses a design.
+inline constexpr const char* ReliabilityMessage =
+    "Debe seleccionar un valor de confiabilidad (R%) para el diseño.";
+inline constexpr const char* SoMessage = "Rango de la desviación estándar total (So): 0.2 - 0.6";
+inline constexpr const char* ServiceabilityMessage =
+    "Revise los valores de serviciabilidad. Rango de la pérdida de serviciabilidad: 0.5 - 3.0";
+inline constexpr const char* MrMessage =
+    "Rango del módulo resiliente efectivo de la subrasante (Mr): 1000 - 40000 (psi)";
+inline constexpr const char* SNMessage = "Rango para el número estructural (SN): 1 - 9";
+inline constexpr const char* FlexibleW18Message =
+    "Rango del tránsito (W18): 0.05 - 50 millones (ESAL)";
+inline constexpr const char* KMessage =
+    "Rango del módulo de reacción efectivo de la subrasante (k): 10 - 800 (pci)";
+inline constexpr const char* EcMessage =
+    "Rango del módulo de elasticidad del concreto (Ec): 3 - 7 millones (psi)";
+inline constexpr const char* ScMessage =
+    "Rango del módulo de rotura del concreto (Sc): 500 - 1200 (psi)";
+inline constexpr const char* JMessage =
+    "Rango del coeficiente de transferencia de carga (J): 2.2 - 4.5";
+inline constexpr const char* CdMessage = "Rango del coeficiente de drenaje (Cd): 0.6 - 1.3";
+inline constexpr const char* DMessage = "Rango del espesor de losa (D): 5 - 14 (plg)";
+inline constexpr const char* RigidW18Message =
+    "Rango de aplicaciones de ejes equivalentes de 18 kips: 0.05 - 1000 millones";
+// Serviceability values far off the 0 to 5 scale, refused by the rigid branch.
+inline constexpr const char* OffScaleMessage =
+    "Revise los valores de serviciabilidad: con estos PSI inicial y PSI final el cálculo del "
+    "pavimento rígido sale del rango numérico. Use valores de la escala usual (0 - 5).";
+
+// The refusals of the range checks, for a check that any of them will do
+// (the off-scale one comes from the rigid branch alone).
+inline constexpr const char* Refusals[] = {
+    ReliabilityMessage, SoMessage, ServiceabilityMessage,
+    MrMessage,          SNMessage, FlexibleW18Message,
+    KMessage,           EcMessage, ScMessage,
+    JMessage,           CdMessage, DMessage,
+    RigidW18Message,
+};
+
+// The observation (Label12) beside a result outside the nomograph's range.
+// "(W18)por" without a blank is the program's own text.
+inline constexpr const char* FlexibleTrafficWarning =
+    "ADVERTENCIA: Tránsito (W18) por fuera del rango del nomograma AASHTO (0.05 - 50 millones ESAL)";
+inline constexpr const char* SNWarning =
+    "ADVERTENCIA: Número estructural (SN) por fuera del rango del nomograma AASHTO (1 - 9)";
+inline constexpr const char* RigidTrafficWarning =
+    "ADVERTENCIA: Tránsito (W18)por fuera del rango del nomograma AASHTO (0.05 - 1000 millones ESAL)";
+inline constexpr const char* ThicknessWarning =
+    "ADVERTENCIA: Espesor de losa (D) por fuera del rango del nomograma AASHTO (5 - 14 plg)";
+inline constexpr const char* MinimumWarning =
+    "ADVERTENCIA: Se reporta el espesor mínimo de losa del rango del nomograma AASHTO";
+
+// The captions the pavement and analysis clicks set.
+struct ModeCaptions {
+    const char *Frame4, *Label4, *Label5, *Option2_0, *Label7, *Label6, *Frame6;
+};
+
+inline constexpr ModeCaptions FlexibleDesignCaptions{"Módulo resiliente de la subrasante",
+                                                     "Mr",
+                                                     "psi",
+                                                     "Calcular SN",
+                                                     "W18 =",
+                                                     "SN =",
+                                                     "Número Estructural"};
+inline constexpr ModeCaptions FlexibleTrafficCaptions{"Módulo resiliente de la subrasante",
+                                                      "Mr",
+                                                      "psi",
+                                                      "Calcular SN",
+                                                      "SN =",
+                                                      "W18 =",
+                                                      "Ejes de 18 kips"};
+inline constexpr ModeCaptions RigidDesignCaptions{"Módulo de reacción de la subrasante",
+                                                  "k",
+                                                  "pci",
+                                                  "Calcular D",
+                                                  "W18 =",
+                                                  "D =",
+                                                  "Espesor de losa (plg)"};
+inline constexpr ModeCaptions RigidTrafficCaptions{"Módulo de reacción de la subrasante",
+                                                   "k",
+                                                   "pci",
+                                                   "Calcular D",
+                                                   "D =",
+                                                   "W18 =",
+                                                   "Ejes de 18 kips"};
+
+// What a screen reader says of a control: its name and description.
+struct SpokenControl {
+    const char* Control;
+    std::string Name, Description;
+};
+
+inline const std::string ReliabilityName = "Confiabilidad (R)";
+inline const std::string ReliabilityFrameCaption = "Confiabilidad (R) y Desviación estándar (So)";
+inline const std::string RigidFrameCaption = "Información adicional para pavimentos rígidos";
+
+// The same with either pavement.
+inline const SpokenControl SpokenInBothModes[] = {
+    {"Combo1", ReliabilityName, ReliabilityFrameCaption},
+    {"Text2", "So", ReliabilityFrameCaption},
+    {"Text3", "PSI inicial", "Serviciabilidad inicial y final"},
+    {"Text4", "PSI final", "Serviciabilidad inicial y final"},
+    {"Text7", FlexibleDesignCaptions.Label7, "Tipo de Análisis"},
+    {"Option1_0", "Pavimento flexible", ""},
+    {"Option1_1", "Pavimento rígido", ""},
+    {"Option2_1", "Calcular W18", ""},
+    {"Command1", "Calcular", ""},
+    {"Command2", "Salir", ""},
+};
+
+// The inputs only a rigid pavement reads (greyed for a flexible one).
+inline const SpokenControl SpokenRigidInputs[] = {
+    {"Text1", "Módulo de elasticidad del concreto - Ec (psi)", RigidFrameCaption + ". Unidad: psi"},
+    {"Text8", "Módulo de rotura del concreto - Sc (psi)", RigidFrameCaption + ". Unidad: psi"},
+    {"Text9", "Coeficiente de transmisión de carga - (J)", RigidFrameCaption},
+    {"Text10", "Coeficiente de drenaje - (Cd)", RigidFrameCaption},
+};
+
+// What differs by pavement: the subgrade input (named by its caption,
+// described by its frame and unit), the design option and the result, as
+// the design captions show them.
+inline const SpokenControl SpokenFlexible[] = {
+    {"Text5", FlexibleDesignCaptions.Label4,
+     std::string(FlexibleDesignCaptions.Frame4) + ". Unidad: " + FlexibleDesignCaptions.Label5},
+    {"Option2_0", FlexibleDesignCaptions.Option2_0, ""},
+    {"Text6", FlexibleDesignCaptions.Label6, FlexibleDesignCaptions.Frame6},
+};
+inline const SpokenControl SpokenRigid[] = {
+    {"Text5", RigidDesignCaptions.Label4,
+     std::string(RigidDesignCaptions.Frame4) + ". Unidad: " + RigidDesignCaptions.Label5},
+    {"Option2_0", RigidDesignCaptions.Option2_0, ""},
+    {"Text6", RigidDesignCaptions.Label6, RigidDesignCaptions.Frame6},
+};
+
+} // namespace viandor::testing

@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Opens and closes the box as warning-box.js does (the page made inert,
+// show(), the button focused), and no more. A role given in the address
+// (?role=dialog, or ?role= for none) replaces alertdialog, to compare.
+const box = document.getElementById("box");
+const page = document.getElementById("page");
+const opener = document.getElementById("open");
+const role = new URLSearchParams(location.search).get("role");
+if (role !== null) {
+  if (role) box.setAttribute("role", role);
+  else box.removeAttribute("role");
+}
+opener.addEventListener("click", () => {
+  page.inert = true;
+  box.show();
+  document.getElementById("ok").focus();
+});
+document.getElementById("ok").addEventListener("click", () => {
+  page.inert = false;
+  opener.focus();
+  box.close();
+});
