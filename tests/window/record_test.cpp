@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QLocale>
 #include <QMenu>
 #include <QMimeData>
@@ -122,6 +123,7 @@ class RecordTest : public QObject {
     std::unique_ptr<Form1> form;
     std::vector<Warning> warnings;
     QString mark;
+    int printed = 0;
 
     QString WithMark(QString text) const { return text.replace('.', mark); }
     QList<QStringList> Rows() const {
@@ -151,9 +153,10 @@ class RecordTest : public QObject {
         if (pdftotext.isEmpty())
             return {{}, 0};
         QTemporaryDir dir;
-        // VIANDOR_KEEP_PDF: where to keep the last PDF, to be looked at.
+        // VIANDOR_KEEP_PDF: a folder to keep the PDFs in, to be looked at.
         const QString kept = qEnvironmentVariable("VIANDOR_KEEP_PDF");
-        const QString pdf = kept.isEmpty() ? dir.filePath("record.pdf") : kept;
+        const QString name = QString("record-%1.pdf").arg(++printed);
+        const QString pdf = kept.isEmpty() ? dir.filePath(name) : QDir(kept).filePath(name);
         {
             QPrinter printer(QPrinter::HighResolution);
             printer.setOutputFormat(QPrinter::PdfFormat);
