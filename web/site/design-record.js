@@ -27,7 +27,10 @@ function line(entry) {
 // The date of a record, as the desktop writes it: "13 de diciembre de 2026, 17:54".
 export function recordDate() {
   const lang = document.documentElement.lang || undefined;
-  return new Intl.DateTimeFormat(lang, { dateStyle: "long", timeStyle: "short" }).format(new Date());
+  const now = new Date();
+  const day = new Intl.DateTimeFormat(lang, { day: "numeric", month: "long", year: "numeric" }).format(now);
+  const time = new Intl.DateTimeFormat(lang, { hour: "2-digit", minute: "2-digit", hourCycle: "h23" }).format(now);
+  return `${day}, ${time}`;
 }
 
 export class DesignRecord {
