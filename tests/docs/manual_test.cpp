@@ -9,9 +9,13 @@
 // this test read the same figures and neither can drift from the other.
 
 #include "engine/calculate.h"
+#include "engine/modes.h"
 #include "engine/numbers.h"
 #include "engine/reliability.h"
 #include "engine/rigid.h"
+#include "layout/binding.h"
+#include "layout/design_record.h"
+#include "layout/record_forms.h"
 #include "manual_examples.h"
 #include "manual_text.h"
 #include "stated_ranges.h"
@@ -277,11 +281,38 @@ std::set<std::string> EverythingTheProgramShows() {
     return shown;
 }
 
+// The design record's own texts, and its lines for each worked example
+// written with the decimal comma, as the manual quotes them.
+std::set<std::string> WhatTheRecordSays() {
+    std::set<std::string> said;
+    for (std::string_view text :
+         {NoResult, DataChanged, NoLevelChosen, RecordCopied, ResultCopied, ClipboardRefused})
+        said.emplace(text);
+    for (const ManualExample& example : Examples(Manual)) {
+        // Typed into a started window, whose modes give the record its captions.
+        DesignSheet sheet;
+        StartUp(sheet);
+        SelectOption1(sheet, example.Sheet.Option1[1] ? 1 : 0);
+        SelectOption2(sheet, example.Sheet.Option2[1] ? 1 : 0);
+        sheet.*ReliabilityCombo.Text = example.Sheet.*ReliabilityCombo.Text;
+        for (const TextBinding& text : TextBindings)
+            if (text.Way == Direction::Input)
+                sheet.*text.Member = example.Sheet.*text.Member;
+        sheet.DecimalMark = ",";
+        const DesignRecord record = RecordOf(Calculated(sheet).Sheet, RecordState::Current);
+        for (const RecordEntry& row : RecordRows(record))
+            said.insert(LineOf(row));
+    }
+    return said;
+}
+
 TEST(Manual, QuotesEveryTextTheProgramShowsAndNoOther) {
     const std::set<std::string> quoted = QuotedTexts(Manual);
     const std::set<std::string> shown = EverythingTheProgramShows();
+    const std::set<std::string> recorded = WhatTheRecordSays();
     for (const std::string& text : quoted)
-        EXPECT_TRUE(shown.contains(text)) << "quoted, never shown: «" << text << "»";
+        EXPECT_TRUE(shown.contains(text) || recorded.contains(text))
+            << "quoted, never shown: «" << text << "»";
     for (const std::string& text : shown)
         EXPECT_TRUE(quoted.contains(text)) << "shown, never quoted: «" << text << "»";
 }
