@@ -33,31 +33,40 @@ import page  # noqa: E402
 
 CHROMIUM = "/usr/bin/chromium"
 DEADLINE = 110  # seconds for one attempt; two fit under CTest's timeout
+PLAIN_DEADLINE = 50  # seconds for the minimal radio group, walked once first
+
+TEXTS = orca_test.TEXTS
+NAMES = {"flexible": orca_test.FLEXIBLE, "rigid": orca_test.RIGID}
+CAPTIONS = {"flexible": TEXTS["captions"]["Option1_0 Option2_0"],
+            "rigid": TEXTS["captions"]["Option1_1 Option2_0"]}
+
+
+def said(pavement, stop):
+    """What Orca must say of a Tab stop: its spoken name and role, and for
+    an input in a frame of its own (Text5) the frame's caption first."""
+    name = re.escape(NAMES[pavement][stop])
+    if stop.startswith("Option"):
+        return [r"^%s\b" % name, r"radio button"]
+    if stop == "Text5":
+        return [r"^%s panel" % re.escape(CAPTIONS[pavement]["Frame4"]), r"^%s entry" % name]
+    role = ("editable combo box" if stop == "Combo1" else
+            "push button" if stop.startswith("Command") else "entry")
+    return [r"^%s %s" % (name, role)]
+
 
 # The Tab stops of each pavement from "Pavimento flexible" on, and what Orca
-# must say of each: its name and role, and for an input in a frame of its own
-# the frame's caption alone.
-FLEXIBLE = [
-    ("Combo1", [r"^Confiabilidad \(R\) editable combo box"]),
-    ("Text2", [r"^So entry"]),
-    ("Text3", [r"^PSI inicial entry"]),
-    ("Text4", [r"^PSI final entry"]),
-    ("Text5", [r"^Módulo resiliente de la subrasante panel", r"^Mr entry"]),
-    ("Option2_0", [r"^Calcular SN\b", r"radio button"]),
-    ("Text7", [r"^W18 = entry"]),
-    ("Command1", [r"^Calcular push button"]),
-    ("Command2", [r"^Salir push button"]),
-]
-RIGID = FLEXIBLE[:4] + [
-    ("Text5", [r"^Módulo de reacción de la subrasante panel", r"^k entry"]),
-    ("Text1", [r"^Módulo de elasticidad del concreto - Ec \(psi\) entry"]),
-    ("Text8", [r"^Módulo de rotura del concreto - Sc \(psi\) entry"]),
-    ("Text9", [r"^Coeficiente de transmisión de carga - \(J\) entry"]),
-    ("Text10", [r"^Coeficiente de drenaje - \(Cd\) entry"]),
-    ("Option2_0", [r"^Calcular D\b", r"radio button"]),
-] + FLEXIBLE[6:]
+# must say of each.
+FLEXIBLE = [(stop, said("flexible", stop)) for stop in (
+    "Combo1", "Text2", "Text3", "Text4", "Text5", "Option2_0", "Text7", "Command1", "Command2")]
+RIGID = [(stop, said("rigid", stop)) for stop in (
+    "Combo1", "Text2", "Text3", "Text4", "Text5", "Text1", "Text8", "Text9", "Text10",
+    "Option2_0", "Text7", "Command1", "Command2")]
 # The caption a frame had in the other pavement, never said in this one.
-STALE = {"Text5": {"flexible": r"Módulo de reacción", "rigid": r"Módulo resiliente"}}
+STALE = {"Text5": {"flexible": re.escape(CAPTIONS["rigid"]["Frame4"]),
+                   "rigid": re.escape(CAPTIONS["flexible"]["Frame4"])}}
+# How Orca speaks a pavement's option in browse mode, checked or not.
+OPTION = re.compile(r"(%s|%s)\. (?:not )?selected radio button"
+                    % (re.escape(NAMES["flexible"]["Option1_0"]), re.escape(NAMES["flexible"]["Option1_1"])))
 
 RESULT = r"^SN = 4[.,]98\.?$"
 LEVEL = re.compile(r"^(\d+(?:[.,]\d+)?) %  Zr=")
@@ -106,6 +115,24 @@ class WebWalk(orca_test.Walk):
             if now != heard:
                 heard, still = now, time.monotonic()
         return heard
+
+    def browse(self):
+        """Down, then Up, in browse mode from the pavement's first option:
+        what Orca read of each line, and the options it named there, in
+        order."""
+        lines = []
+        for key in ("Down", "Up"):
+            since = len(self.session.speech())
+            self.session.keys(key)
+            try:
+                self.session.wait_for(r"\S", since, self.patience)
+            except TimeoutError:
+                pass
+            heard = self.settled(since)
+            if not heard:
+                self.faults.append("browse mode: %s from the option said nothing" % key)
+            lines.append((key, heard, tuple(OPTION.findall(" ".join(heard)))))
+        return lines
 
     def refusal(self):
         """"Calcular" (with the focus) pressed to a refusal: the box said
@@ -182,6 +209,16 @@ class WebWalk(orca_test.Walk):
         # Chromium may still be taking the window's activation, which puts
         # the page's focus back at its start: the first key waits for quiet.
         self.settled(0, quiet=2)
+        # Browse mode reads the pavement's options line by line as it reads
+        # a plain radio group laid out as the window places them (the
+        # minimal page, walked first): Orca's layout mode makes one line of
+        # all that shares a row.
+        lines = self.browse()
+        for (key, heard, options), (_, plain_heard, plain) in zip(lines, RadiosWalk.lines):
+            print("Browse mode, %s: the site said %r; the plain group %r" % (key, heard, plain_heard))
+            if options != plain:
+                self.faults.append("browse mode: %s named the options %r where a plain radio group "
+                                   "names %r" % (key, options, plain))
         self.enter()
         self.tab_through(FLEXIBLE[1:], "flexible")
         self.back_to("back to the pavement", len(FLEXIBLE), [r"^Pavimento flexible\b"])
@@ -210,6 +247,30 @@ class WebWalk(orca_test.Walk):
             since = len(self.session.speech())
             self.step(what, ["space"], [RESULT])
             self.once(what, RESULT, self.settled(since))
+
+
+class RadiosWalk(WebWalk):
+    """The minimal page of two radios side by side (orca-repro/radios.html):
+    Down and Up in browse mode from its first, as Orca reads them."""
+
+    lines = []
+
+    def run(self):
+        self.step("opening", [], [r"^Finished loading"])
+        self.settled(0, quiet=2)
+        # As for the site (see enter): Tabs until Orca says the first option.
+        for _ in range(4):
+            since = len(self.session.speech())
+            self.session.keys("Tab")
+            try:
+                self.session.wait_for(r"^%s\b" % re.escape(NAMES["flexible"]["Option1_0"]), since, 3)
+                break
+            except TimeoutError:
+                continue
+        self.settled(len(self.session.speech()))
+        RadiosWalk.lines = self.browse()
+        for key, heard, options in RadiosWalk.lines:
+            print("Plain radio group, %s: %r" % (key, heard))
 
 
 class ReproWalk(WebWalk):
@@ -251,6 +312,21 @@ def repro(patience):
     return 0
 
 
+def plain_group(patience):
+    """Walks the minimal radio group (RadiosWalk) for the site's walk to
+    compare with."""
+    server = page.Server(os.path.join(here, "orca-repro"))
+    server.start()
+    try:
+        status = orca_test.run(chromium(server.url + "radios.html"), RadiosWalk, patience, PLAIN_DEADLINE)
+    finally:
+        server.stop()
+    if status == 0 and not RadiosWalk.lines:
+        print("FAULT: the plain radio group was never read")
+        status = 1
+    return status
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--repro", action="store_true",
@@ -264,6 +340,9 @@ def main():
         return orca_test.SKIPPED
     if args.repro:
         return repro(args.patience)
+    status = plain_group(args.patience)
+    if status != 0:
+        return status
     # A second start where the first fails: Orca 43 sometimes takes the page
     # for still loading (see WebWalk.run), and on a loaded machine it can let
     # one event of Chromium's pass unsaid. A fault of the page fails both.
