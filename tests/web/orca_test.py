@@ -8,6 +8,11 @@ page opening on "Pavimento flexible", every Tab stop of both pavements, the
 pavement switched with the arrows, each frame of the rigid mode with its own
 caption, a refusal said once as an alert and its closing, the reliability
 list stepped to 95 % with each level said, and the same result said twice.
+Before, browse mode on the pavement's options: in the column (each option
+on a line of its own) Down from "Pavimento flexible" reads "Pavimento
+rígido" and Up reads it back; in the window, where the options share a row,
+Down and Up name the options as they name a plain radio group laid out the
+same way (orca-repro/radios.html, walked first).
 
     orca_test.py [--url URL] [--patience SECONDS]
     orca_test.py --repro
@@ -33,7 +38,8 @@ import page  # noqa: E402
 
 CHROMIUM = "/usr/bin/chromium"
 DEADLINE = 110  # seconds for one attempt; two fit under CTest's timeout
-PLAIN_DEADLINE = 50  # seconds for the minimal radio group, walked once first
+PLAIN_DEADLINE = 50  # seconds for the minimal radio group, or for the column
+COLUMN = "360,740"  # a window in which the site is the column
 
 TEXTS = orca_test.TEXTS
 NAMES = {"flexible": orca_test.FLEXIBLE, "rigid": orca_test.RIGID}
@@ -72,7 +78,7 @@ RESULT = r"^SN = 4[.,]98\.?$"
 LEVEL = re.compile(r"^(\d+(?:[.,]\d+)?) %  Zr=")
 
 
-def chromium(url):
+def chromium(url, size="600,640"):
     """Chromium in app mode (the page alone in its window, titled by the
     page), with its accessibility on from the start and its interface in
     Spanish: on Linux Chromium takes its language from the environment, not
@@ -85,7 +91,7 @@ def chromium(url):
             "--no-sandbox", "--test-type", "--no-first-run", "--disable-background-networking",
             "--disable-component-update", "--disable-sync", "--disable-gpu", "--disable-quic",
             "--disable-dev-shm-usage", "--password-store=basic", "--disable-features=Translate",
-            "--window-position=0,0", "--window-size=600,640"]
+            "--window-position=0,0", "--window-size=" + size]
 
 
 class WebWalk(orca_test.Walk):
@@ -195,7 +201,8 @@ class WebWalk(orca_test.Walk):
     # Set when Orca took the page for still loading (see run).
     stuck = False
 
-    def run(self):
+    def opened(self):
+        """Waits for the page to open on "Pavimento flexible" and for quiet."""
         self.step("opening", [], [r"^Pavimento flexible\b", r"radio button"])
         said = self.session.speech()
         last = {m: said[::-1].index(m) for m in ("Loading.  Please wait.", "Finished loading Viandor.") if m in said}
@@ -209,6 +216,9 @@ class WebWalk(orca_test.Walk):
         # Chromium may still be taking the window's activation, which puts
         # the page's focus back at its start: the first key waits for quiet.
         self.settled(0, quiet=2)
+
+    def run(self):
+        self.opened()
         # Browse mode reads the pavement's options line by line as it reads
         # a plain radio group laid out as the window places them (the
         # minimal page, walked first): Orca's layout mode makes one line of
@@ -247,6 +257,21 @@ class WebWalk(orca_test.Walk):
             since = len(self.session.speech())
             self.step(what, ["space"], [RESULT])
             self.once(what, RESULT, self.settled(since))
+
+
+class ColumnWalk(WebWalk):
+    """The site in the column (a window 360 px wide), where each option has
+    a line of its own: Down and Up in browse mode read the other option
+    alone, as on a plain radio group whose options are stacked."""
+
+    def run(self):
+        self.opened()
+        (_, down, down_options), (_, up, up_options) = self.browse()
+        print("Column, browse mode: Down said %r; Up said %r" % (down, up))
+        flexible, rigid = NAMES["flexible"]["Option1_0"], NAMES["flexible"]["Option1_1"]
+        if down_options != (rigid,) or up_options != (flexible,):
+            self.faults.append("column, browse mode: Down named %r and Up %r, where %r then %r"
+                               % (down_options, up_options, rigid, flexible))
 
 
 class RadiosWalk(WebWalk):
@@ -346,13 +371,17 @@ def main():
     # A second start where the first fails: Orca 43 sometimes takes the page
     # for still loading (see WebWalk.run), and on a loaded machine it can let
     # one event of Chromium's pass unsaid. A fault of the page fails both.
-    for attempt in range(2):
-        WebWalk.stuck = False
-        status = orca_test.run(chromium(args.url or page.site_url()), WebWalk, args.patience, DEADLINE)
-        if status in (0, orca_test.SKIPPED):
-            break
-        print("Orca took the page for still loading: starting again" if WebWalk.stuck
-              else "The first walk failed: starting again")
+    url = args.url or page.site_url()
+    for walk, size, seconds in ((ColumnWalk, COLUMN, PLAIN_DEADLINE), (WebWalk, "600,640", DEADLINE)):
+        for attempt in range(2):
+            WebWalk.stuck = False
+            status = orca_test.run(chromium(url, size), walk, args.patience, seconds)
+            if status in (0, orca_test.SKIPPED):
+                break
+            print("Orca took the page for still loading: starting again" if WebWalk.stuck
+                  else "The first walk failed: starting again")
+        if status != 0:
+            return status
     return status
 
 
