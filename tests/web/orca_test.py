@@ -20,8 +20,8 @@ same way (orca-repro/radios.html, walked first).
 The site is the one the browser tests' fixture serves (VIANDOR_WEB_STATE),
 or URL. Prints what Orca said; exits 77 (skipped) where Orca, a tool it
 needs or Chromium is missing. --repro walks the warning box reduced to a
-page of its own (orca-repro/), with its role alertdialog and with the
-dialog's own, and prints how often Orca read the message in each.
+page of its own (orca-repro/) in each of its forms (REPRO_FORMS), and prints
+how often Orca read the message in each.
 """
 
 import argparse
@@ -150,8 +150,11 @@ class WebWalk(orca_test.Walk):
         self.once("a refusal", r"^alert\b", heard)
         # Not yet once: Chromium 156 adds the alert to the tree twice, and
         # Orca reads the box's text for each add besides the alert it says
-        # when the focus lands on "Aceptar". A <div> with role alertdialog
-        # is read three times as well; the reduced box (--repro) shows it.
+        # when the focus lands on "Aceptar". A <div> with role alertdialog,
+        # the box without aria-describedby, or named by aria-label instead
+        # of aria-labelledby, are read three times as well; with the
+        # dialog's own role the word "alert" goes. The reduced box
+        # (--repro) shows each form.
         # Shown, not failed, until a page form that Chromium adds once is
         # found.
         repeats = sum(1 for u in heard if re.search(re.escape(orca_test.REFUSAL), u))
@@ -322,16 +325,21 @@ class ReproWalk(WebWalk):
         print("Role %r: the message said %d times in %r" % (self.role, ReproWalk.said[self.role], heard))
 
 
+# The box's forms the reduced page takes (see orca-repro/repro.js): the
+# site's (alertdialog named by its title, described by its message), without
+# the description, named by aria-label, and the dialog's own role.
+REPRO_FORMS = ("", "description=", "name=label", "name=label&description=", "role=")
+
+
 def repro(patience):
     """Chromium adds an alertdialog's text to the tree more than once; the
     page shows it, Orca only reports it."""
     server = page.Server(os.path.join(here, "orca-repro"))
     server.start()
     try:
-        for role in ("alertdialog", "dialog"):
-            ReproWalk.role = role
-            url = server.url + ("" if role == "alertdialog" else "?role=")
-            orca_test.run(chromium(url), ReproWalk, patience, DEADLINE)
+        for form in REPRO_FORMS:
+            ReproWalk.role = form
+            orca_test.run(chromium(server.url + "?" + form), ReproWalk, patience, DEADLINE)
     finally:
         server.stop()
     return 0
