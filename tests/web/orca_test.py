@@ -70,9 +70,10 @@ RIGID = [(stop, said("rigid", stop)) for stop in (
 # The caption a frame had in the other pavement, never said in this one.
 STALE = {"Text5": {"flexible": re.escape(CAPTIONS["rigid"]["Frame4"]),
                    "rigid": re.escape(CAPTIONS["flexible"]["Frame4"])}}
-# How Orca speaks a pavement's option in browse mode, checked or not.
-OPTION = re.compile(r"(%s|%s)\. (?:not )?selected radio button"
-                    % (re.escape(NAMES["flexible"]["Option1_0"]), re.escape(NAMES["flexible"]["Option1_1"])))
+# How Orca speaks an option of the pavement or the analysis (flexible) in
+# browse mode, checked or not.
+OPTION = re.compile(r"(%s)\. (?:not )?selected radio button" % "|".join(
+    re.escape(NAMES["flexible"][o]) for o in ("Option1_0", "Option1_1", "Option2_0", "Option2_1")))
 
 RESULT = r"^SN = 4[.,]98\.?$"
 LEVEL = re.compile(r"^(\d+(?:[.,]\d+)?) %  Zr=")
@@ -121,6 +122,15 @@ class WebWalk(orca_test.Walk):
             if now != heard:
                 heard, still = now, time.monotonic()
         return heard
+
+    def to_option(self, option, nth):
+        """Browse mode's caret on the page's `nth` radio button (0 the first),
+        named `option`: from the top of the page, Orca's next-radio key
+        ("r"), wherever the page's focus was left by the window's
+        activation."""
+        keys = ["ctrl+Home"] + ["r"] * (nth + 1)
+        self.step("browse mode to " + option, keys, [r"^%s\b" % re.escape(option)])
+        self.settled(len(self.session.speech()))
 
     def browse(self):
         """Down, then Up, in browse mode from the pavement's first option:
@@ -226,6 +236,7 @@ class WebWalk(orca_test.Walk):
         # a plain radio group laid out as the window places them (the
         # minimal page, walked first): Orca's layout mode makes one line of
         # all that shares a row.
+        self.to_option(NAMES["flexible"]["Option1_0"], 0)
         lines = self.browse()
         for (key, heard, options), (_, plain_heard, plain) in zip(lines, RadiosWalk.lines):
             print("Browse mode, %s: the site said %r; the plain group %r" % (key, heard, plain_heard))
@@ -264,17 +275,25 @@ class WebWalk(orca_test.Walk):
 
 class ColumnWalk(WebWalk):
     """The site in the column (a window 360 px wide), where each option has
-    a line of its own: Down and Up in browse mode read the other option
-    alone, as on a plain radio group whose options are stacked."""
+    a line of its own: on the pavement and on the analysis, Down and Up in
+    browse mode read the other option alone, as on a plain radio group whose
+    options are stacked."""
 
     def run(self):
         self.opened()
+        self.stacked("the pavement", "Option1_0", "Option1_1", 0)
+        self.stacked("the analysis", "Option2_0", "Option2_1", 2)
+
+    def stacked(self, what, first, second, nth):
+        """From option `first`, the page's `nth` radio button, Down names
+        `second` alone and Up `first` alone."""
+        self.to_option(NAMES["flexible"][first], nth)
         (_, down, down_options), (_, up, up_options) = self.browse()
-        print("Column, browse mode: Down said %r; Up said %r" % (down, up))
-        flexible, rigid = NAMES["flexible"]["Option1_0"], NAMES["flexible"]["Option1_1"]
-        if down_options != (rigid,) or up_options != (flexible,):
-            self.faults.append("column, browse mode: Down named %r and Up %r, where %r then %r"
-                               % (down_options, up_options, rigid, flexible))
+        print("Column, browse mode on %s: Down said %r; Up said %r" % (what, down, up))
+        first, second = NAMES["flexible"][first], NAMES["flexible"][second]
+        if down_options != (second,) or up_options != (first,):
+            self.faults.append("column, browse mode on %s: Down named %r and Up %r, where %r then %r"
+                               % (what, down_options, up_options, second, first))
 
 
 class RadiosWalk(WebWalk):
@@ -286,16 +305,7 @@ class RadiosWalk(WebWalk):
     def run(self):
         self.step("opening", [], [r"^Finished loading"])
         self.settled(0, quiet=2)
-        # As for the site (see enter): Tabs until Orca says the first option.
-        for _ in range(4):
-            since = len(self.session.speech())
-            self.session.keys("Tab")
-            try:
-                self.session.wait_for(r"^%s\b" % re.escape(NAMES["flexible"]["Option1_0"]), since, 3)
-                break
-            except TimeoutError:
-                continue
-        self.settled(len(self.session.speech()))
+        self.to_option(NAMES["flexible"]["Option1_0"], 0)
         RadiosWalk.lines = self.browse()
         for key, heard, options in RadiosWalk.lines:
             print("Plain radio group, %s: %r" % (key, heard))
