@@ -236,7 +236,6 @@ class WebWalk(orca_test.Walk):
         # a plain radio group laid out as the window places them (the
         # minimal page, walked first): Orca's layout mode makes one line of
         # all that shares a row.
-        self.to_option(NAMES["flexible"]["Option1_0"], 0)
         lines = self.browse()
         for (key, heard, options), (_, plain_heard, plain) in zip(lines, RadiosWalk.lines):
             print("Browse mode, %s: the site said %r; the plain group %r" % (key, heard, plain_heard))
