@@ -8,9 +8,9 @@ page opening on "Pavimento flexible", every Tab stop of both pavements, the
 pavement switched with the arrows, each frame of the rigid mode with its own
 caption, a refusal said once as an alert and its closing, the reliability
 list stepped to 95 % with each level said, and the same result said twice.
-Before, browse mode on the pavement's options: in the column (each option
-on a line of its own) Down from "Pavimento flexible" reads "Pavimento
-rígido" and Up reads it back; in the window, where the options share a row,
+Before, browse mode on the options: in the column (each option on a line
+of its own) Down from "Pavimento flexible" reads "Pavimento rígido" and Up
+reads it back, and so on the analysis; in the window, where the options share a row,
 Down and Up name the options as they name a plain radio group laid out the
 same way (orca-repro/radios.html, walked first).
 
@@ -133,7 +133,7 @@ class WebWalk(orca_test.Walk):
         self.settled(len(self.session.speech()))
 
     def browse(self):
-        """Down, then Up, in browse mode from the pavement's first option:
+        """Down, then Up, in browse mode from the option under the caret:
         what Orca read of each line, and the options it named there, in
         order."""
         lines = []
