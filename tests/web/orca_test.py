@@ -8,6 +8,11 @@ page opening on "Pavimento flexible", every Tab stop of both pavements, the
 pavement switched with the arrows, each frame of the rigid mode with its own
 caption, a refusal said once as an alert and its closing, the reliability
 list stepped to 95 % with each level said, and the same result said twice.
+Before, browse mode on the options: in the column (each option on a line
+of its own) Down from "Pavimento flexible" reads "Pavimento rígido" and Up
+reads it back, and so on the analysis; in the window, where the options share a row,
+Down and Up name the options as they name a plain radio group laid out the
+same way (orca-repro/radios.html, walked first).
 
     orca_test.py [--url URL] [--patience SECONDS]
     orca_test.py --repro
@@ -15,8 +20,8 @@ list stepped to 95 % with each level said, and the same result said twice.
 The site is the one the browser tests' fixture serves (VIANDOR_WEB_STATE),
 or URL. Prints what Orca said; exits 77 (skipped) where Orca, a tool it
 needs or Chromium is missing. --repro walks the warning box reduced to a
-page of its own (orca-repro/), with its role alertdialog and with the
-dialog's own, and prints how often Orca read the message in each.
+page of its own (orca-repro/) in each of its forms (REPRO_FORMS), and prints
+how often Orca read the message in each.
 """
 
 import argparse
@@ -33,37 +38,48 @@ import page  # noqa: E402
 
 CHROMIUM = "/usr/bin/chromium"
 DEADLINE = 110  # seconds for one attempt; two fit under CTest's timeout
+PLAIN_DEADLINE = 50  # seconds for the minimal radio group, or for the column
+COLUMN = "360,740"  # a window in which the site is the column
+
+TEXTS = orca_test.TEXTS
+NAMES = {"flexible": orca_test.FLEXIBLE, "rigid": orca_test.RIGID}
+CAPTIONS = {"flexible": TEXTS["captions"]["Option1_0 Option2_0"],
+            "rigid": TEXTS["captions"]["Option1_1 Option2_0"]}
+
+
+def said(pavement, stop):
+    """What Orca must say of a Tab stop: its spoken name and role, and for
+    an input in a frame of its own (Text5) the frame's caption first."""
+    name = re.escape(NAMES[pavement][stop])
+    if stop.startswith("Option"):
+        return [r"^%s\b" % name, r"radio button"]
+    if stop == "Text5":
+        return [r"^%s panel" % re.escape(CAPTIONS[pavement]["Frame4"]), r"^%s entry" % name]
+    role = ("editable combo box" if stop == "Combo1" else
+            "push button" if stop.startswith("Command") else "entry")
+    return [r"^%s %s" % (name, role)]
+
 
 # The Tab stops of each pavement from "Pavimento flexible" on, and what Orca
-# must say of each: its name and role, and for an input in a frame of its own
-# the frame's caption alone.
-FLEXIBLE = [
-    ("Combo1", [r"^Confiabilidad \(R\) editable combo box"]),
-    ("Text2", [r"^So entry"]),
-    ("Text3", [r"^PSI inicial entry"]),
-    ("Text4", [r"^PSI final entry"]),
-    ("Text5", [r"^Módulo resiliente de la subrasante panel", r"^Mr entry"]),
-    ("Option2_0", [r"^Calcular SN\b", r"radio button"]),
-    ("Text7", [r"^W18 = entry"]),
-    ("Command1", [r"^Calcular push button"]),
-    ("Command2", [r"^Salir push button"]),
-]
-RIGID = FLEXIBLE[:4] + [
-    ("Text5", [r"^Módulo de reacción de la subrasante panel", r"^k entry"]),
-    ("Text1", [r"^Módulo de elasticidad del concreto - Ec \(psi\) entry"]),
-    ("Text8", [r"^Módulo de rotura del concreto - Sc \(psi\) entry"]),
-    ("Text9", [r"^Coeficiente de transmisión de carga - \(J\) entry"]),
-    ("Text10", [r"^Coeficiente de drenaje - \(Cd\) entry"]),
-    ("Option2_0", [r"^Calcular D\b", r"radio button"]),
-] + FLEXIBLE[6:]
+# must say of each.
+FLEXIBLE = [(stop, said("flexible", stop)) for stop in (
+    "Combo1", "Text2", "Text3", "Text4", "Text5", "Option2_0", "Text7", "Command1", "Command2")]
+RIGID = [(stop, said("rigid", stop)) for stop in (
+    "Combo1", "Text2", "Text3", "Text4", "Text5", "Text1", "Text8", "Text9", "Text10",
+    "Option2_0", "Text7", "Command1", "Command2")]
 # The caption a frame had in the other pavement, never said in this one.
-STALE = {"Text5": {"flexible": r"Módulo de reacción", "rigid": r"Módulo resiliente"}}
+STALE = {"Text5": {"flexible": re.escape(CAPTIONS["rigid"]["Frame4"]),
+                   "rigid": re.escape(CAPTIONS["flexible"]["Frame4"])}}
+# How Orca speaks an option of the pavement or the analysis (flexible) in
+# browse mode, checked or not.
+OPTION = re.compile(r"(%s)\. (?:not )?selected radio button" % "|".join(
+    re.escape(NAMES["flexible"][o]) for o in ("Option1_0", "Option1_1", "Option2_0", "Option2_1")))
 
 RESULT = r"^SN = 4[.,]98\.?$"
 LEVEL = re.compile(r"^(\d+(?:[.,]\d+)?) %  Zr=")
 
 
-def chromium(url):
+def chromium(url, size="600,640"):
     """Chromium in app mode (the page alone in its window, titled by the
     page), with its accessibility on from the start and its interface in
     Spanish: on Linux Chromium takes its language from the environment, not
@@ -76,7 +92,7 @@ def chromium(url):
             "--no-sandbox", "--test-type", "--no-first-run", "--disable-background-networking",
             "--disable-component-update", "--disable-sync", "--disable-gpu", "--disable-quic",
             "--disable-dev-shm-usage", "--password-store=basic", "--disable-features=Translate",
-            "--window-position=0,0", "--window-size=600,640"]
+            "--window-position=0,0", "--window-size=" + size]
 
 
 class WebWalk(orca_test.Walk):
@@ -107,6 +123,33 @@ class WebWalk(orca_test.Walk):
                 heard, still = now, time.monotonic()
         return heard
 
+    def to_option(self, option, nth):
+        """Browse mode's caret on the page's `nth` radio button (0 the first),
+        named `option`: from the top of the page, Orca's next-radio key
+        ("r"), wherever the page's focus was left by the window's
+        activation."""
+        keys = ["ctrl+Home"] + ["r"] * (nth + 1)
+        self.step("browse mode to " + option, keys, [r"^%s\b" % re.escape(option)])
+        self.settled(len(self.session.speech()))
+
+    def browse(self):
+        """Down, then Up, in browse mode from the option under the caret:
+        what Orca read of each line, and the options it named there, in
+        order."""
+        lines = []
+        for key in ("Down", "Up"):
+            since = len(self.session.speech())
+            self.session.keys(key)
+            try:
+                self.session.wait_for(r"\S", since, self.patience)
+            except TimeoutError:
+                pass
+            heard = self.settled(since)
+            if not heard:
+                self.faults.append("browse mode: %s from the option said nothing" % key)
+            lines.append((key, heard, tuple(OPTION.findall(" ".join(heard)))))
+        return lines
+
     def refusal(self):
         """"Calcular" (with the focus) pressed to a refusal: the box said
         once, as an alert, then closed with Enter and "Calcular" said."""
@@ -117,8 +160,11 @@ class WebWalk(orca_test.Walk):
         self.once("a refusal", r"^alert\b", heard)
         # Not yet once: Chromium 156 adds the alert to the tree twice, and
         # Orca reads the box's text for each add besides the alert it says
-        # when the focus lands on "Aceptar". A <div> with role alertdialog
-        # is read three times as well; the reduced box (--repro) shows it.
+        # when the focus lands on "Aceptar". A <div> with role alertdialog,
+        # the box without aria-describedby, or named by aria-label instead
+        # of aria-labelledby, are read three times as well; with the
+        # dialog's own role the word "alert" goes. The reduced box
+        # (--repro) shows each form.
         # Shown, not failed, until a page form that Chromium adds once is
         # found.
         repeats = sum(1 for u in heard if re.search(re.escape(orca_test.REFUSAL), u))
@@ -168,7 +214,8 @@ class WebWalk(orca_test.Walk):
     # Set when Orca took the page for still loading (see run).
     stuck = False
 
-    def run(self):
+    def opened(self):
+        """Waits for the page to open on "Pavimento flexible" and for quiet."""
         self.step("opening", [], [r"^Pavimento flexible\b", r"radio button"])
         said = self.session.speech()
         last = {m: said[::-1].index(m) for m in ("Loading.  Please wait.", "Finished loading Viandor.") if m in said}
@@ -182,6 +229,19 @@ class WebWalk(orca_test.Walk):
         # Chromium may still be taking the window's activation, which puts
         # the page's focus back at its start: the first key waits for quiet.
         self.settled(0, quiet=2)
+
+    def run(self):
+        self.opened()
+        # Browse mode reads the pavement's options line by line as it reads
+        # a plain radio group laid out as the window places them (the
+        # minimal page, walked first): Orca's layout mode makes one line of
+        # all that shares a row.
+        lines = self.browse()
+        for (key, heard, options), (_, plain_heard, plain) in zip(lines, RadiosWalk.lines):
+            print("Browse mode, %s: the site said %r; the plain group %r" % (key, heard, plain_heard))
+            if options != plain:
+                self.faults.append("browse mode: %s named the options %r where a plain radio group "
+                                   "names %r" % (key, options, plain))
         self.enter()
         self.tab_through(FLEXIBLE[1:], "flexible")
         self.back_to("back to the pavement", len(FLEXIBLE), [r"^Pavimento flexible\b"])
@@ -212,6 +272,44 @@ class WebWalk(orca_test.Walk):
             self.once(what, RESULT, self.settled(since))
 
 
+class ColumnWalk(WebWalk):
+    """The site in the column (a window 360 px wide), where each option has
+    a line of its own: on the pavement and on the analysis, Down and Up in
+    browse mode read the other option alone, as on a plain radio group whose
+    options are stacked."""
+
+    def run(self):
+        self.opened()
+        self.stacked("the pavement", "Option1_0", "Option1_1", 0)
+        self.stacked("the analysis", "Option2_0", "Option2_1", 2)
+
+    def stacked(self, what, first, second, nth):
+        """From option `first`, the page's `nth` radio button, Down names
+        `second` alone and Up `first` alone."""
+        self.to_option(NAMES["flexible"][first], nth)
+        (_, down, down_options), (_, up, up_options) = self.browse()
+        print("Column, browse mode on %s: Down said %r; Up said %r" % (what, down, up))
+        first, second = NAMES["flexible"][first], NAMES["flexible"][second]
+        if down_options != (second,) or up_options != (first,):
+            self.faults.append("column, browse mode on %s: Down named %r and Up %r, where %r then %r"
+                               % (what, down_options, up_options, second, first))
+
+
+class RadiosWalk(WebWalk):
+    """The minimal page of two radios side by side (orca-repro/radios.html):
+    Down and Up in browse mode from its first, as Orca reads them."""
+
+    lines = []
+
+    def run(self):
+        self.step("opening", [], [r"^Finished loading"])
+        self.settled(0, quiet=2)
+        self.to_option(NAMES["flexible"]["Option1_0"], 0)
+        RadiosWalk.lines = self.browse()
+        for key, heard, options in RadiosWalk.lines:
+            print("Plain radio group, %s: %r" % (key, heard))
+
+
 class ReproWalk(WebWalk):
     """The reduced box: opened from its button, what Orca says until quiet."""
 
@@ -236,19 +334,39 @@ class ReproWalk(WebWalk):
         print("Role %r: the message said %d times in %r" % (self.role, ReproWalk.said[self.role], heard))
 
 
+# The box's forms the reduced page takes (see orca-repro/repro.js): the
+# site's (alertdialog named by its title, described by its message), without
+# the description, named by aria-label, and the dialog's own role.
+REPRO_FORMS = ("", "description=", "name=label", "name=label&description=", "role=")
+
+
 def repro(patience):
     """Chromium adds an alertdialog's text to the tree more than once; the
     page shows it, Orca only reports it."""
     server = page.Server(os.path.join(here, "orca-repro"))
     server.start()
     try:
-        for role in ("alertdialog", "dialog"):
-            ReproWalk.role = role
-            url = server.url + ("" if role == "alertdialog" else "?role=")
-            orca_test.run(chromium(url), ReproWalk, patience, DEADLINE)
+        for form in REPRO_FORMS:
+            ReproWalk.role = form
+            orca_test.run(chromium(server.url + "?" + form), ReproWalk, patience, DEADLINE)
     finally:
         server.stop()
     return 0
+
+
+def plain_group(patience):
+    """Walks the minimal radio group (RadiosWalk) for the site's walk to
+    compare with."""
+    server = page.Server(os.path.join(here, "orca-repro"))
+    server.start()
+    try:
+        status = orca_test.run(chromium(server.url + "radios.html"), RadiosWalk, patience, PLAIN_DEADLINE)
+    finally:
+        server.stop()
+    if status == 0 and not RadiosWalk.lines:
+        print("FAULT: the plain radio group was never read")
+        status = 1
+    return status
 
 
 def main():
@@ -264,16 +382,23 @@ def main():
         return orca_test.SKIPPED
     if args.repro:
         return repro(args.patience)
+    status = plain_group(args.patience)
+    if status != 0:
+        return status
     # A second start where the first fails: Orca 43 sometimes takes the page
     # for still loading (see WebWalk.run), and on a loaded machine it can let
     # one event of Chromium's pass unsaid. A fault of the page fails both.
-    for attempt in range(2):
-        WebWalk.stuck = False
-        status = orca_test.run(chromium(args.url or page.site_url()), WebWalk, args.patience, DEADLINE)
-        if status in (0, orca_test.SKIPPED):
-            break
-        print("Orca took the page for still loading: starting again" if WebWalk.stuck
-              else "The first walk failed: starting again")
+    url = args.url or page.site_url()
+    for walk, size, seconds in ((ColumnWalk, COLUMN, PLAIN_DEADLINE), (WebWalk, "600,640", DEADLINE)):
+        for attempt in range(2):
+            WebWalk.stuck = False
+            status = orca_test.run(chromium(url, size), walk, args.patience, seconds)
+            if status in (0, orca_test.SKIPPED):
+                break
+            print("Orca took the page for still loading: starting again" if WebWalk.stuck
+                  else "The first walk failed: starting again")
+        if status != 0:
+            return status
     return status
 
 

@@ -8,11 +8,19 @@
 const box = document.getElementById("box");
 const page = document.getElementById("page");
 const opener = document.getElementById("open");
-const role = new URLSearchParams(location.search).get("role");
+const params = new URLSearchParams(location.search);
+const role = params.get("role");
 if (role !== null) {
   if (role) box.setAttribute("role", role);
   else box.removeAttribute("role");
 }
+// ?name=label names the box by aria-label (the title's text) instead of
+// aria-labelledby; ?description= drops aria-describedby.
+if (params.get("name") === "label") {
+  box.removeAttribute("aria-labelledby");
+  box.setAttribute("aria-label", document.getElementById("title").textContent);
+}
+if (params.get("description") === "") box.removeAttribute("aria-describedby");
 opener.addEventListener("click", () => {
   page.inert = true;
   box.show();
