@@ -34,32 +34,31 @@ import page  # noqa: E402
 CHROMIUM = "/usr/bin/chromium"
 DEADLINE = 110  # seconds for one attempt; two fit under CTest's timeout
 
-# The Tab stops of each pavement from "Pavimento flexible" on, and what Orca
-# must say of each: its name and role, and for an input in a frame of its own
-# the frame's caption alone.
-FLEXIBLE = [
-    ("Combo1", [r"^Confiabilidad \(R\) editable combo box"]),
-    ("Text2", [r"^So entry"]),
-    ("Text3", [r"^PSI inicial entry"]),
-    ("Text4", [r"^PSI final entry"]),
-    ("Text5", [r"^Módulo resiliente de la subrasante panel", r"^Mr entry"]),
-    ("Option2_0", [r"^Calcular SN\b", r"radio button"]),
-    ("Text7", [r"^W18 = entry"]),
-    ("Command1", [r"^Calcular push button"]),
-    ("Command2", [r"^Salir push button"]),
-]
-RIGID = FLEXIBLE[:4] + [
-    ("Text5", [r"^Módulo de reacción de la subrasante panel", r"^k entry"]),
-    ("Text1", [r"^Módulo de elasticidad del concreto - Ec \(psi\) entry"]),
-    ("Text8", [r"^Módulo de rotura del concreto - Sc \(psi\) entry"]),
-    ("Text9", [r"^Coeficiente de transmisión de carga - \(J\) entry"]),
-    ("Text10", [r"^Coeficiente de drenaje - \(Cd\) entry"]),
-    ("Option2_0", [r"^Calcular D\b", r"radio button"]),
-] + FLEXIBLE[6:]
-# The caption a frame had in the other pavement, never said in this one.
-STALE = {"Text5": {"flexible": r"Módulo de reacción", "rigid": r"Módulo resiliente"}}
+# What Orca must say of a Tab stop: its spoken name and role, and for an
+# input in a frame of its own the frame's caption alone (tests/expected_texts.h).
+NAMES = {pavement: page.spoken_names(pavement) for pavement in ("Option1_0", "Option1_1")}
+FRAMES = {pavement: page.test_data("texts")["captions"][pavement + " Option2_0"]["Frame4"] for pavement in NAMES}
+ROLES = {"Combo": "editable combo box", "Text": "entry", "Command": "push button"}
 
-RESULT = r"^SN = 4[.,]98\.?$"
+
+def said(pavement, stop):
+    name = re.escape(NAMES[pavement][stop])
+    if stop.startswith("Option"):
+        return [r"^%s\b" % name, r"radio button"]
+    role = next(role for kind, role in ROLES.items() if stop.startswith(kind))
+    frame = [r"^%s panel" % re.escape(FRAMES[pavement])] if stop == "Text5" else []
+    return frame + [r"^%s %s" % (name, role)]
+
+
+# The Tab stops of each pavement from "Pavimento flexible" on.
+FLEXIBLE = [(stop, said("Option1_0", stop)) for stop in (
+    "Combo1", "Text2", "Text3", "Text4", "Text5", "Option2_0", "Text7", "Command1", "Command2")]
+RIGID = FLEXIBLE[:4] + [(stop, said("Option1_1", stop)) for stop in (
+    "Text5", "Text1", "Text8", "Text9", "Text10", "Option2_0")] + FLEXIBLE[6:]
+# The caption a frame had in the other pavement, never said in this one.
+STALE = {"Text5": {"flexible": re.escape(FRAMES["Option1_1"]), "rigid": re.escape(FRAMES["Option1_0"])}}
+
+RESULT = r"^%s 4[.,]98\.?$" % re.escape(NAMES["Option1_0"]["Text6"])
 LEVEL = re.compile(r"^(\d+(?:[.,]\d+)?) %  Zr=")
 
 
