@@ -104,16 +104,22 @@ struct SpokenControl {
     std::string Name, Description;
 };
 
+// Named one by one where the design record lists the inputs by them.
 inline const std::string ReliabilityName = "Confiabilidad (R)";
+inline const std::string SoName = "So";
+inline const std::string InitialPSIName = "PSI inicial";
+inline const std::string FinalPSIName = "PSI final";
+inline const std::string JName = "Coeficiente de transmisión de carga - (J)";
+inline const std::string CdName = "Coeficiente de drenaje - (Cd)";
 inline const std::string ReliabilityFrameCaption = "Confiabilidad (R) y Desviación estándar (So)";
 inline const std::string RigidFrameCaption = "Información adicional para pavimentos rígidos";
 
 // The same with either pavement.
 inline const SpokenControl SpokenInBothModes[] = {
     {"Combo1", ReliabilityName, ReliabilityFrameCaption},
-    {"Text2", "So", ReliabilityFrameCaption},
-    {"Text3", "PSI inicial", "Serviciabilidad inicial y final"},
-    {"Text4", "PSI final", "Serviciabilidad inicial y final"},
+    {"Text2", SoName, ReliabilityFrameCaption},
+    {"Text3", InitialPSIName, "Serviciabilidad inicial y final"},
+    {"Text4", FinalPSIName, "Serviciabilidad inicial y final"},
     {"Text7", FlexibleDesignCaptions.Label7, "Tipo de Análisis"},
     {"Option1_0", "Pavimento flexible", ""},
     {"Option1_1", "Pavimento rígido", ""},
@@ -126,8 +132,8 @@ inline const SpokenControl SpokenInBothModes[] = {
 inline const SpokenControl SpokenRigidInputs[] = {
     {"Text1", "Módulo de elasticidad del concreto - Ec (psi)", RigidFrameCaption + ". Unidad: psi"},
     {"Text8", "Módulo de rotura del concreto - Sc (psi)", RigidFrameCaption + ". Unidad: psi"},
-    {"Text9", "Coeficiente de transmisión de carga - (J)", RigidFrameCaption},
-    {"Text10", "Coeficiente de drenaje - (Cd)", RigidFrameCaption},
+    {"Text9", JName, RigidFrameCaption},
+    {"Text10", CdName, RigidFrameCaption},
 };
 
 // What differs by pavement: the subgrade input (named by its caption,

@@ -30,7 +30,10 @@ void PrintTo(const RecordEntry& e, std::ostream* os) {
 namespace {
 
 using testing::ExampleSheet;
+using testing::FlexibleDesignCaptions;
 using testing::RecordingBox;
+using testing::ReliabilityName;
+using testing::RigidDesignCaptions;
 using testing::WorkedExample;
 
 // The sheet as the window holds it once its mode is chosen.
@@ -74,14 +77,15 @@ std::vector<RecordCase> Cases() {
     DesignSheet trailing = Typed(FlexibleExample, true);
     trailing.Text3 = "4.2 psi";
     trailing.Text5 = " 5000 psi";
-    const RecordEntry rigidCommon[]{
-        {"So", "0,29", ""}, {"PSI inicial", "4,2", ""}, {"PSI final", "2,5", ""}};
+    const RecordEntry rigidCommon[]{{testing::SoName, "0,29", ""},
+                                    {testing::InitialPSIName, "4,2", ""},
+                                    {testing::FinalPSIName, "2,5", ""}};
     const std::vector<RecordEntry> rigidMaterials{
-        {"k", "72", "pci", "19,5", "MPa/m"},
+        {RigidDesignCaptions.Label4, "72", RigidDesignCaptions.Label5, "19,5", "MPa/m"},
         {"Módulo de elasticidad del concreto - Ec", "5000000", "psi", "34500", "MPa"},
         {"Módulo de rotura del concreto - Sc", "650", "psi", "4,48", "MPa"},
-        {"Coeficiente de transmisión de carga - (J)", "3,2", ""},
-        {"Coeficiente de drenaje - (Cd)", "1", ""},
+        {testing::JName, "3,2", ""},
+        {testing::CdName, "1", ""},
     };
     auto rigid = [&](RecordEntry last) {
         std::vector<RecordEntry> inputs(std::begin(rigidCommon), std::end(rigidCommon));
@@ -107,10 +111,10 @@ std::vector<RecordCase> Cases() {
          ""},
         {"flexible traffic with trailing text",
          Calculated(trailing),
-         {{"So", "0.35", ""},
-          {"PSI inicial", "4.2", ""},
-          {"PSI final", "2.3", ""},
-          {"Mr", "5000", "psi", "34.5", "MPa"},
+         {{testing::SoName, "0.35", ""},
+          {testing::InitialPSIName, "4.2", ""},
+          {testing::FinalPSIName, "2.3", ""},
+          {FlexibleDesignCaptions.Label4, "5000", FlexibleDesignCaptions.Label5, "34.5", "MPa"},
           {"SN", "5", ""}},
          {{"ZR", "-1.645", ""}, {"ΔPSI", "1.9", ""}},
          {"W18", "5.18E+06", "ESAL"},
@@ -118,22 +122,22 @@ std::vector<RecordCase> Cases() {
          ""},
         {"flexible design below the nomograph",
          Calculated(Typed(testing::ThinFlexible, false)),
-         {{"So", "0.45", ""},
-          {"PSI inicial", "4.2", ""},
-          {"PSI final", "2.5", ""},
-          {"Mr", "40000", "psi", "276", "MPa"},
+         {{testing::SoName, "0.45", ""},
+          {testing::InitialPSIName, "4.2", ""},
+          {testing::FinalPSIName, "2.5", ""},
+          {FlexibleDesignCaptions.Label4, "40000", FlexibleDesignCaptions.Label5, "276", "MPa"},
           {"W18", "50000", "ESAL"}},
          {{"ZR", "0", ""}, {"ΔPSI", "1.7", ""}},
          {"SN", "0.76", ""},
          {},
-         "ADVERTENCIA: Número estructural (SN) por fuera del rango del nomograma AASHTO (1 - 9)"},
+         testing::SNWarning},
         {"rigid design at the minimum slab",
          Calculated(Typed(testing::MinimumRigid, false)),
          {},
          {{"ZR", "0", ""}, {"ΔPSI", "1.7", ""}},
          {"D", "5.00 mín.", "plg", "12.7", "cm"},
          {},
-         "ADVERTENCIA: Se reporta el espesor mínimo de losa del rango del nomograma AASHTO"},
+         testing::MinimumWarning},
     };
 }
 
@@ -157,9 +161,10 @@ TEST(DesignRecord, NamesTheModeAndTheReliabilityLevel) {
     EXPECT_EQ(record.Title,
               "Viandor " + std::string(Version) + " — Diseño de pavimentos AASHTO 1993");
     EXPECT_EQ(record.Pavement, (RecordEntry{"Tipo de Pavimento", "Pavimento rígido", ""}));
-    EXPECT_EQ(record.Analysis, (RecordEntry{"Tipo de Análisis", "Calcular D", ""}));
-    EXPECT_EQ(record.Reliability, (RecordEntry{"Confiabilidad (R)", "95", "%"}));
-    EXPECT_EQ(record.ResultCaption, "Espesor de losa (plg)");
+    EXPECT_EQ(record.Analysis,
+              (RecordEntry{"Tipo de Análisis", RigidDesignCaptions.Option2_0, ""}));
+    EXPECT_EQ(record.Reliability, (RecordEntry{ReliabilityName, "95", "%"}));
+    EXPECT_EQ(record.ResultCaption, RigidDesignCaptions.Frame6);
 
     DesignSheet tenths = Typed(testing::ThickRigid, false, ",");
     EXPECT_EQ(RecordOf(tenths, RecordState::NoResult).Reliability.Value, "99,99");
@@ -183,9 +188,9 @@ TEST(DesignRecord, WithoutAResultOnlyTheTypedInputsAreListed) {
     sheet.Text3 = "4.2 psi";
     const DesignRecord record = RecordOf(sheet, RecordState::NoResult);
     EXPECT_EQ(record.Pavement.Value, "Pavimento flexible");
-    EXPECT_EQ(record.Analysis.Value, "Calcular SN");
-    EXPECT_EQ(record.Reliability, (RecordEntry{"Confiabilidad (R)", "ningún nivel elegido", ""}));
-    EXPECT_EQ(record.Inputs, (std::vector<RecordEntry>{{"PSI inicial", "4.2", ""}}));
+    EXPECT_EQ(record.Analysis.Value, FlexibleDesignCaptions.Option2_0);
+    EXPECT_EQ(record.Reliability, (RecordEntry{ReliabilityName, "ningún nivel elegido", ""}));
+    EXPECT_EQ(record.Inputs, (std::vector<RecordEntry>{{testing::InitialPSIName, "4.2", ""}}));
     EXPECT_TRUE(record.Derived.empty());
     EXPECT_EQ(record.Result.Value, "");
     EXPECT_EQ(StateLine(record), NoResult);
@@ -243,7 +248,7 @@ TEST(RecordForms, OneTableInEveryForm) {
     const std::vector<RecordEntry> rows = RecordRows(record);
     ASSERT_EQ(rows.size(), 3 + 9 + 2 + 1u);
     EXPECT_EQ(LineOf(rows.back()), "D: 10,00 plg (25,4 cm)");
-    EXPECT_EQ(LineOf(rows[2]), "Confiabilidad (R): 95 %");
+    EXPECT_EQ(LineOf(rows[2]), ReliabilityName + ": 95 %");
     EXPECT_EQ(LineOf(rows[0]), "Tipo de Pavimento: Pavimento rígido");
 
     record.Observation.Value = "a < b & c\td";
@@ -259,7 +264,9 @@ TEST(RecordForms, OneTableInEveryForm) {
     EXPECT_EQ(tsv.find(record.Title + "\r\n13 de diciembre de 2026\r\n" + std::string(DataChanged) +
                        "\r\nMagnitud\tValor\tUnidad\tValor SI\tUnidad SI\r\n"),
               0u);
-    EXPECT_NE(tsv.find("\r\nk\t72\tpci\t19,5\tMPa/m\r\n"), std::string::npos);
+    EXPECT_NE(tsv.find("\r\n" + std::string(RigidDesignCaptions.Label4) + "\t72\t" +
+                       RigidDesignCaptions.Label5 + "\t19,5\tMPa/m\r\n"),
+              std::string::npos);
     EXPECT_NE(tsv.find("\r\nD\t10,00\tplg\t25,4\tcm\r\n"), std::string::npos);
     // The tab inside the observation is no cell of its own.
     EXPECT_NE(tsv.find("\r\nObservaciones\ta < b & c d\t\t\t\r\n"), std::string::npos);

@@ -75,7 +75,8 @@ STALE = {"Text5": {"flexible": re.escape(CAPTIONS["rigid"]["Frame4"]),
 OPTION = re.compile(r"(%s)\. (?:not )?selected radio button" % "|".join(
     re.escape(NAMES["flexible"][o]) for o in ("Option1_0", "Option1_1", "Option2_0", "Option2_1")))
 
-RESULT = r"^SN = 4[.,]98\.?$"
+
+RESULT = r"^%s 4[.,]98\.?$" % re.escape(NAMES["flexible"]["Text6"])
 LEVEL = re.compile(r"^(\d+(?:[.,]\d+)?) %  Zr=")
 
 

@@ -20,7 +20,7 @@ import axe  # noqa: E402
 import browser  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from test_data import test_data  # noqa: E402,F401  (the tests take it from here)
+from test_data import spoken_names, test_data  # noqa: E402,F401  (the tests take them from here)
 
 try:
     from selenium.webdriver.common.by import By

@@ -38,6 +38,11 @@ def rigid_example():
     return next(e for e in page.test_data("manual") if "Option1_1" in e["options"] and "Option2_0" in e["options"])
 
 
+def captions(options):
+    """The captions the mode `options` ("Option1_1 Option2_0") shows."""
+    return page.test_data("texts")["captions"][options]
+
+
 def si(value, factor):
     """A value in SI units as the record writes it: three significant figures."""
     return f"{float(f'{float(value) * factor:.2e}'):.15g}"
@@ -48,18 +53,19 @@ def rigid_lines(example):
     spoken name as the calculation read it, with its unit and SI value, the
     values derived from them, then the result."""
     t = example["texts"]
+    names, mode = page.spoken_names("Option1_1"), captions("Option1_1 Option2_0")
     psi, pci = 0.00689475729316836, 0.271447137526
     return [
-        "Tipo de Pavimento: Pavimento rígido", "Tipo de Análisis: Calcular D",
-        f"Confiabilidad (R): {example['reliability'].split()[0]} %",
-        f"So: {float(t['Text2']):.15g}", f"PSI inicial: {float(t['Text3']):.15g}", f"PSI final: {float(t['Text4']):.15g}",
-        f"k: {float(t['Text5']):.15g} pci ({si(t['Text5'], pci)} MPa/m)",
+        "Tipo de Pavimento: Pavimento rígido", f"Tipo de Análisis: {mode['Option2_0']}",
+        f"{names['Combo1']}: {example['reliability'].split()[0]} %",
+        *(f"{names[c]}: {float(t[c]):.15g}" for c in ("Text2", "Text3", "Text4")),
+        f"{mode['Label4']}: {float(t['Text5']):.15g} {mode['Label5']} ({si(t['Text5'], pci)} MPa/m)",
         f"Módulo de elasticidad del concreto - Ec: {float(t['Text1']):.15g} psi ({si(t['Text1'], psi)} MPa)",
         f"Módulo de rotura del concreto - Sc: {float(t['Text8']):.15g} psi ({si(t['Text8'], psi)} MPa)",
-        f"Coeficiente de transmisión de carga - (J): {float(t['Text9']):.15g}",
-        f"Coeficiente de drenaje - (Cd): {float(t['Text10']):.15g}",
+        f"{names['Text9']}: {float(t['Text9']):.15g}",
+        f"{names['Text10']}: {float(t['Text10']):.15g}",
         f"W18: {float(t['Text7']):.15g} ESAL",
-        "Espesor de losa (plg)", f"D: {example['result']} plg ({si(example['result'], 2.54)} cm)",
+        mode["Frame6"], f"D: {example['result']} plg ({si(example['result'], 2.54)} cm)",
     ]
 
 
@@ -130,18 +136,22 @@ class PrintedRecord(page.PageTest):
                 self.assert_heading(lines)
                 self.assert_changed(lines, True)
                 self.assert_lines_in_order(rigid_lines(example), lines)
-                self.assertNotIn("So: 0.9", lines)
+                self.assertNotIn(page.spoken_names("Option1_1")["Text2"] + ": 0.9", lines)
 
     def test_before_any_result_only_what_is_typed(self):
+        names, mode = page.spoken_names("Option1_0"), captions("Option1_0 Option2_0")
         self.form.type("Text3", "4.2")
         for paper in PAPERS:
             with self.subTest(paper):
                 lines, pages = self.printed(paper, "no-result")
                 self.assertEqual(pages, 1)
                 self.assert_heading(lines)
-                self.assert_lines_in_order(["Tipo de Pavimento: Pavimento flexible", "Tipo de Análisis: Calcular SN",
-                                            "Confiabilidad (R): ningún nivel elegido", "PSI inicial: 4.2", NO_RESULT], lines)
-                self.assertFalse([line for line in lines if line.startswith(("So:", "Mr:", "W18:", "SN:"))], lines)
+                self.assert_lines_in_order(["Tipo de Pavimento: Pavimento flexible",
+                                            f"Tipo de Análisis: {mode['Option2_0']}",
+                                            f"{names['Combo1']}: ningún nivel elegido", f"{names['Text3']}: 4.2",
+                                            NO_RESULT], lines)
+                untyped = (names["Text2"] + ":", mode["Label4"] + ":", "W18:", "SN:")
+                self.assertFalse([line for line in lines if line.startswith(untyped)], lines)
                 self.assert_changed(lines, False)
 
 
@@ -155,6 +165,7 @@ class RecordOnScreen(page.PageTest):
 
     def test_the_record_says_when_the_data_changed_since_the_last_calculation(self):
         example = rigid_example()
+        so = page.spoken_names("Option1_1")["Text2"]
 
         def retype_the_same(form):
             form.type("Text2", example["texts"]["Text2"])
@@ -182,7 +193,7 @@ class RecordOnScreen(page.PageTest):
                 record = self.record()
                 self.assertEqual(CHANGED in record, changed, record)
                 self.assertIn(f"D: {example['result']} plg", record)
-                self.assertIn(f"So: {example['texts']['Text2']}", record)
+                self.assertIn(f"{so}: {example['texts']['Text2']}", record)
 
     def test_while_printing_the_window_shows_the_calculation_it_records(self):
         example = rigid_example()

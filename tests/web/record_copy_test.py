@@ -18,25 +18,30 @@ COPIED = "Registro copiado"
 REFUSED = "El navegador no permitió usar el portapapeles; no se copió nada"
 HEADER = ["Magnitud", "Valor", "Unidad", "Valor SI", "Unidad SI"]
 
-# The guide's rigid design as the record holds it, typed with commas in a
-# comma language.
-RIGID_ROWS = [
-    ["Tipo de Pavimento", "Pavimento rígido", "", "", ""],
-    ["Tipo de Análisis", "Calcular D", "", "", ""],
-    ["Confiabilidad (R)", "95", "%", "", ""],
-    ["So", "0,29", "", "", ""],
-    ["PSI inicial", "4,2", "", "", ""],
-    ["PSI final", "2,5", "", "", ""],
-    ["k", "72", "pci", "19,5", "MPa/m"],
-    ["Módulo de elasticidad del concreto - Ec", "5000000", "psi", "34500", "MPa"],
-    ["Módulo de rotura del concreto - Sc", "650", "psi", "4,48", "MPa"],
-    ["Coeficiente de transmisión de carga - (J)", "3,2", "", "", ""],
-    ["Coeficiente de drenaje - (Cd)", "1", "", "", ""],
-    ["W18", "5100000", "ESAL", "", ""],
-    ["ZR", "-1,645", "", "", ""],
-    ["ΔPSI", "1,7", "", "", ""],
-    ["D", "10,00", "plg", "25,4", "cm"],
-]
+
+def rigid_rows():
+    """The guide's rigid design as the record holds it, typed with commas in
+    a comma language."""
+    names = page.spoken_names("Option1_1")
+    mode = page.test_data("texts")["captions"]["Option1_1 Option2_0"]
+    return [
+        ["Tipo de Pavimento", "Pavimento rígido", "", "", ""],
+        ["Tipo de Análisis", mode["Option2_0"], "", "", ""],
+        [names["Combo1"], "95", "%", "", ""],
+        [names["Text2"], "0,29", "", "", ""],
+        [names["Text3"], "4,2", "", "", ""],
+        [names["Text4"], "2,5", "", "", ""],
+        [mode["Label4"], "72", mode["Label5"], "19,5", "MPa/m"],
+        ["Módulo de elasticidad del concreto - Ec", "5000000", "psi", "34500", "MPa"],
+        ["Módulo de rotura del concreto - Sc", "650", "psi", "4,48", "MPa"],
+        [names["Text9"], "3,2", "", "", ""],
+        [names["Text10"], "1", "", "", ""],
+        ["W18", "5100000", "ESAL", "", ""],
+        ["ZR", "-1,645", "", "", ""],
+        ["ΔPSI", "1,7", "", "", ""],
+        ["D", "10,00", "plg", "25,4", "cm"],
+    ]
+
 
 # Everything the clipboard holds, as { type: text }.
 READ_CLIPBOARD = """const done = arguments[arguments.length - 1];
@@ -149,11 +154,12 @@ class ClipboardInChromium(unittest.TestCase):
         tables = Tables()
         tables.feed(held["text/html"])
         self.assertEqual(len(tables.tables), 1)
-        self.assertEqual(tables.tables[0], [HEADER] + RIGID_ROWS)
+        rows = rigid_rows()
+        self.assertEqual(tables.tables[0], [HEADER] + rows)
         lines = [line for line in held["text/plain"].split("\r\n") if line]
         self.assertTrue(lines[0].startswith("Viandor "), lines[0])
         at = lines.index("\t".join(HEADER))
-        self.assertEqual([line.split("\t") for line in lines[at + 1:]], RIGID_ROWS)
+        self.assertEqual([line.split("\t") for line in lines[at + 1:]], rows)
 
         # Ctrl+C with nothing selected: the shown result alone.
         self.form.focus_element("Option1_1").click()

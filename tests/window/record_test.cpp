@@ -12,6 +12,7 @@
 #include "form_fixture.h"
 #include "layout/design_record.h"
 #include "layout/release.h"
+#include "tests/expected_texts.h"
 #include "window/look.h"
 #include "window/record_actions.h"
 #include "window/record_print.h"
@@ -47,16 +48,16 @@ const QString Heading = "Viandor " + Text(Version) + " — Diseño de pavimentos
 // The rows the record of the guide's rigid design holds, numbers with ".".
 const QList<QStringList> RigidRows{
     {"Tipo de Pavimento", "Pavimento rígido", "", "", ""},
-    {"Tipo de Análisis", "Calcular D", "", "", ""},
-    {"Confiabilidad (R)", "95", "%", "", ""},
-    {"So", "0.29", "", "", ""},
-    {"PSI inicial", "4.2", "", "", ""},
-    {"PSI final", "2.5", "", "", ""},
-    {"k", "72", "pci", "19.5", "MPa/m"},
+    {"Tipo de Análisis", RigidDesignCaptions.Option2_0, "", "", ""},
+    {Text(ReliabilityName), "95", "%", "", ""},
+    {Text(SoName), "0.29", "", "", ""},
+    {Text(InitialPSIName), "4.2", "", "", ""},
+    {Text(FinalPSIName), "2.5", "", "", ""},
+    {RigidDesignCaptions.Label4, "72", RigidDesignCaptions.Label5, "19.5", "MPa/m"},
     {"Módulo de elasticidad del concreto - Ec", "5000000", "psi", "34500", "MPa"},
     {"Módulo de rotura del concreto - Sc", "650", "psi", "4.48", "MPa"},
-    {"Coeficiente de transmisión de carga - (J)", "3.2", "", "", ""},
-    {"Coeficiente de drenaje - (Cd)", "1", "", "", ""},
+    {Text(JName), "3.2", "", "", ""},
+    {Text(CdName), "1", "", "", ""},
     {"W18", "5100000", "ESAL", "", ""},
     {"ZR", "-1.645", "", "", ""},
     {"ΔPSI", "1.7", "", "", ""},
@@ -193,7 +194,7 @@ private slots:
             QSKIP("pdftotext (poppler-utils) is not installed");
         QCOMPARE(pages, 1);
         QVERIFY2(lines.contains(Heading), qPrintable(lines.join('\n')));
-        QVERIFY(lines.contains("Espesor de losa (plg)"));
+        QVERIFY(lines.contains(RigidDesignCaptions.Frame6));
         for (const QString& line : PrintedLines(Rows()))
             QVERIFY2(lines.contains(line), qPrintable(line + " not in:\n" + lines.join('\n')));
         QVERIFY(!lines.join(' ').contains(Text(DataChanged)));
