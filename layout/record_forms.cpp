@@ -55,24 +55,38 @@ void TsvRow(std::string& tsv, const std::string_view (&cells)[5]) {
 
 } // namespace
 
-std::vector<RecordEntry> RecordRows(const DesignRecord& record) {
+std::vector<RecordEntry> DataRows(const DesignRecord& record) {
     std::vector<RecordEntry> rows{record.Pavement, record.Analysis, record.Reliability};
     rows.insert(rows.end(), record.Inputs.begin(), record.Inputs.end());
     rows.insert(rows.end(), record.Derived.begin(), record.Derived.end());
+    return rows;
+}
+
+std::vector<RecordEntry> ResultRows(const DesignRecord& record) {
+    std::vector<RecordEntry> rows;
     for (const RecordEntry* entry : {&record.Result, &record.ResultInFull, &record.Observation})
         if (!entry->Value.empty())
             rows.push_back(*entry);
     return rows;
 }
 
-std::string LineOf(const RecordEntry& entry) {
-    std::string line = entry.Name + ": " + entry.Value;
-    if (!entry.Unit.empty())
-        line += " " + entry.Unit;
-    if (!entry.SIValue.empty())
-        line += " (" + entry.SIValue + " " + entry.SIUnit + ")";
-    return line;
+std::vector<RecordEntry> RecordRows(const DesignRecord& record) {
+    std::vector<RecordEntry> rows = DataRows(record);
+    const std::vector<RecordEntry> result = ResultRows(record);
+    rows.insert(rows.end(), result.begin(), result.end());
+    return rows;
 }
+
+std::string ValueTextOf(const RecordEntry& entry) {
+    std::string text = entry.Value;
+    if (!entry.Unit.empty())
+        text += " " + entry.Unit;
+    if (!entry.SIValue.empty())
+        text += " (" + entry.SIValue + " " + entry.SIUnit + ")";
+    return text;
+}
+
+std::string LineOf(const RecordEntry& entry) { return entry.Name + ": " + ValueTextOf(entry); }
 
 std::string_view StateLine(const DesignRecord& record) {
     switch (record.State) {

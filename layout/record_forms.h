@@ -27,9 +27,19 @@ inline constexpr std::string_view ClipboardRefused =
 inline constexpr std::string_view RecordColumns[] = {"Magnitud", "Valor", "Unidad", "Valor SI",
                                                      "Unidad SI"};
 
-// Every quantity of the record in order: pavement, analysis, reliability,
-// inputs, derived values, result (and a traffic in full), observation.
+// What the record lists before its result: pavement, analysis, reliability,
+// inputs, derived values.
+std::vector<RecordEntry> DataRows(const DesignRecord& record);
+
+// The result's lines, those with a value: the result (and a traffic in
+// full), the observation.
+std::vector<RecordEntry> ResultRows(const DesignRecord& record);
+
+// Every quantity of the record in order: DataRows, then ResultRows.
 std::vector<RecordEntry> RecordRows(const DesignRecord& record);
+
+// "10,00 plg (25,4 cm)": what a line says after the name.
+std::string ValueTextOf(const RecordEntry& entry);
 
 // "D: 10,00 plg (25,4 cm)".
 std::string LineOf(const RecordEntry& entry);

@@ -24,6 +24,7 @@
 #include <emscripten/val.h>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace viandor {
 namespace {
@@ -209,32 +210,23 @@ public:
     // as last collected: its lines as printed, and its state.
     val Record() const {
         const DesignRecord record = keeper.Record(sheet);
-        val lines = val::array();
-        auto add = [&lines](const RecordEntry& entry) {
-            val line = val::object();
-            line.set("name", entry.Name);
-            line.set("text", LineOf(entry).substr(entry.Name.size() + 2));
-            lines.call<void>("push", line);
+        auto lines = [](const std::vector<RecordEntry>& entries) {
+            val array = val::array();
+            for (const RecordEntry& entry : entries) {
+                val line = val::object();
+                line.set("name", entry.Name);
+                line.set("text", ValueTextOf(entry));
+                array.call<void>("push", line);
+            }
+            return array;
         };
-        for (const RecordEntry& entry : {record.Pavement, record.Analysis, record.Reliability})
-            add(entry);
-        for (const RecordEntry& entry : record.Inputs)
-            add(entry);
-        for (const RecordEntry& entry : record.Derived)
-            add(entry);
-        val result = val::array();
-        std::swap(lines, result);
-        for (const RecordEntry* entry : {&record.Result, &record.ResultInFull, &record.Observation})
-            if (!entry->Value.empty())
-                add(*entry);
-        std::swap(lines, result);
         val r = val::object();
         r.set("title", record.Title);
         r.set("state", Str(StateLine(record)));
         r.set("current", record.State == RecordState::Current);
-        r.set("lines", lines);
+        r.set("lines", lines(DataRows(record)));
         r.set("resultCaption", record.ResultCaption);
-        r.set("result", result);
+        r.set("result", lines(ResultRows(record)));
         return r;
     }
 

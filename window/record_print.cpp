@@ -57,14 +57,10 @@ QString RecordBody(const DesignRecord& record, const QString& date, QSizeF pictu
                     .arg(Escaped(DataChanged));
     auto line = [&html](const RecordEntry& entry) {
         html += QStringLiteral("<p style=\"margin:0\"><b>%1:</b> %2</p>")
-                    .arg(Escaped(entry.Name), Escaped(LineOf(entry).substr(entry.Name.size() + 2)));
+                    .arg(Escaped(entry.Name), Escaped(ValueTextOf(entry)));
     };
     html += QStringLiteral("<p style=\"margin:0\"></p>");
-    for (const RecordEntry& entry : {record.Pavement, record.Analysis, record.Reliability})
-        line(entry);
-    for (const RecordEntry& entry : record.Inputs)
-        line(entry);
-    for (const RecordEntry& entry : record.Derived)
+    for (const RecordEntry& entry : DataRows(record))
         line(entry);
     html += QStringLiteral("<hr>");
     if (record.State == RecordState::NoResult) {
@@ -73,9 +69,8 @@ QString RecordBody(const DesignRecord& record, const QString& date, QSizeF pictu
     }
     html +=
         QStringLiteral("<p style=\"margin:0\"><b>%1</b></p>").arg(Escaped(record.ResultCaption));
-    for (const RecordEntry* entry : {&record.Result, &record.ResultInFull, &record.Observation})
-        if (!entry->Value.empty())
-            line(*entry);
+    for (const RecordEntry& entry : ResultRows(record))
+        line(entry);
     return html;
 }
 
