@@ -9,6 +9,7 @@
 
 #include "engine/calculate.h"
 #include "engine/modes.h"
+#include "layout/binding.h"
 #include "layout/design_record.h"
 #include "layout/record_forms.h"
 #include "layout/record_keeper.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
 namespace viandor {
@@ -54,11 +56,9 @@ DesignSheet Calculated(DesignSheet sheet) {
 // Every text of a sheet with the point turned into a comma, as a user of a
 // comma desktop types them.
 DesignSheet WithCommas(DesignSheet sheet) {
-    for (std::string* text : {&sheet.Text1, &sheet.Text2, &sheet.Text3, &sheet.Text4, &sheet.Text5,
-                              &sheet.Text7, &sheet.Text8, &sheet.Text9, &sheet.Text10})
-        for (char& c : *text)
-            if (c == '.')
-                c = ',';
+    for (const TextBinding& text : TextBindings)
+        if (text.Way == Direction::Input)
+            std::replace((sheet.*text.Member).begin(), (sheet.*text.Member).end(), '.', ',');
     return sheet;
 }
 
@@ -94,6 +94,17 @@ std::vector<RecordCase> Cases() {
         return inputs;
     };
     const std::vector<RecordEntry> rigidDerived{{"ZR", "-1,645", ""}, {"ΔPSI", "1,7", ""}};
+    // The flexible inputs in Tab order: So, the two PSI, Mr with its SI
+    // value, then what the analysis reads.
+    auto flexible = [](std::string so, std::string finalPSI, std::string mr, std::string mrSI,
+                       RecordEntry last) {
+        return std::vector<RecordEntry>{
+            {testing::SoName, so, ""},
+            {testing::InitialPSIName, "4.2", ""},
+            {testing::FinalPSIName, finalPSI, ""},
+            {FlexibleDesignCaptions.Label4, mr, FlexibleDesignCaptions.Label5, mrSI, "MPa"},
+            last};
+    };
     return {
         {"rigid design typed with commas",
          Calculated(WithCommas(Typed(RigidExample, false, ","))),
@@ -111,22 +122,14 @@ std::vector<RecordCase> Cases() {
          ""},
         {"flexible traffic with trailing text",
          Calculated(trailing),
-         {{testing::SoName, "0.35", ""},
-          {testing::InitialPSIName, "4.2", ""},
-          {testing::FinalPSIName, "2.3", ""},
-          {FlexibleDesignCaptions.Label4, "5000", FlexibleDesignCaptions.Label5, "34.5", "MPa"},
-          {"SN", "5", ""}},
+         flexible("0.35", "2.3", "5000", "34.5", {"SN", "5", ""}),
          {{"ZR", "-1.645", ""}, {"ΔPSI", "1.9", ""}},
          {"W18", "5.18E+06", "ESAL"},
          {"W18 (completo)", "5178378", "ESAL"},
          ""},
         {"flexible design below the nomograph",
          Calculated(Typed(testing::ThinFlexible, false)),
-         {{testing::SoName, "0.45", ""},
-          {testing::InitialPSIName, "4.2", ""},
-          {testing::FinalPSIName, "2.5", ""},
-          {FlexibleDesignCaptions.Label4, "40000", FlexibleDesignCaptions.Label5, "276", "MPa"},
-          {"W18", "50000", "ESAL"}},
+         flexible("0.45", "2.5", "40000", "276", {"W18", "50000", "ESAL"}),
          {{"ZR", "0", ""}, {"ΔPSI", "1.7", ""}},
          {"SN", "0.76", ""},
          {},
