@@ -26,17 +26,6 @@ using namespace viandor::testing;
 
 namespace {
 
-// The example's run with every number typed with a comma, as an engineer of
-// a comma region writes it; the reliability label is chosen, not typed.
-Entries WithCommas(const WorkedExample& example, bool traffic) {
-    Entries entries = EntriesOf(example, traffic);
-    for (Entry& entry : entries) {
-        if (std::string_view(entry.Control) != "Combo1")
-            entry.Text.replace('.', ',');
-    }
-    return entries;
-}
-
 QString WithComma(const std::string& result) { return Text(result).replace('.', ','); }
 
 } // namespace
@@ -57,10 +46,8 @@ private slots:
         QCOMPARE(std::string(std::localeconv()->decimal_point), std::string(","));
     }
     void init() {
-        warnings.clear();
-        form = OpenForm1();
+        form = OpenForm1(warnings);
         QVERIFY(form);
-        RecordWarnings(*form, warnings);
     }
     void cleanup() { form.reset(); }
 
@@ -81,7 +68,7 @@ private slots:
         QFETCH(bool, traffic);
         QFETCH(QString, result);
         ChooseMode(*form, example->Rigid, traffic);
-        Fill(*form, WithCommas(*example, traffic));
+        Fill(*form, TypedWithMark(EntriesOf(*example, traffic), ","));
         Press(*form, "Command1");
         QVERIFY(warnings.empty());
         QCOMPARE(Result(*form), result);

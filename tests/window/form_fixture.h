@@ -165,6 +165,16 @@ inline Entries With(Entries entries, std::string_view control, const QString& te
     return entries;
 }
 
+// The same entries with every number typed with `mark`, as a user of that
+// regional setting types them; the reliability is a label of the list,
+// chosen as it is.
+inline Entries TypedWithMark(Entries entries, const QString& mark) {
+    for (Entry& entry : entries)
+        if (std::string_view(entry.Control) != "Combo1")
+            entry.Text.replace('.', mark);
+    return entries;
+}
+
 // Chooses the example's mode and types its texts.
 inline void TypeExample(const Form1& form, const WorkedExample& example, bool traffic) {
     ChooseMode(form, example.Rigid, traffic);
@@ -193,6 +203,16 @@ inline void RecordWarnings(Form1& form, std::vector<Warning>& into) {
     form.SetWarningBox([&into](std::string_view text, std::string_view title) {
         into.push_back({std::string(text), std::string(title)});
     });
+}
+
+// A fresh Form1 for the next case, its refusals recorded into `warnings`
+// (emptied first) in place of the modal box.
+inline std::unique_ptr<Form1> OpenForm1(std::vector<Warning>& warnings) {
+    warnings.clear();
+    auto form = OpenForm1();
+    if (form)
+        RecordWarnings(*form, warnings);
+    return form;
 }
 
 // What the modal warning box showed.

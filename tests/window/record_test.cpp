@@ -137,12 +137,8 @@ class RecordTest : public QObject {
 
     // The guide's rigid design, every number typed with the desktop's mark.
     void CalculateRigid() {
-        Entries entries = EntriesOf(RigidExample, false);
-        for (Entry& entry : entries)
-            if (std::string_view(entry.Control) != "Combo1")
-                entry.Text = WithMark(entry.Text);
         ChooseMode(*form, true, false);
-        Fill(*form, entries);
+        Fill(*form, TypedWithMark(EntriesOf(RigidExample, false), mark));
         Press(*form, "Command1");
         QVERIFY(warnings.empty());
         QCOMPARE(Result(*form), WithMark("10.00"));
@@ -180,10 +176,8 @@ private slots:
         mark = QLocale::system().decimalPoint();
     }
     void init() {
-        warnings.clear();
-        form = OpenForm1();
+        form = OpenForm1(warnings);
         QVERIFY(form);
-        RecordWarnings(*form, warnings);
     }
     void cleanup() { form.reset(); }
 
