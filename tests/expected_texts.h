@@ -5,9 +5,10 @@
 #pragma once
 // The texts the program must show, written out here once for every test: the
 // refusals of "Calcular", the observations under the result, the captions
-// each mode sets and what a screen reader says of each control. Stated
-// literally, never taken from the code under test; the browser tests read
-// them through tests/web/test_data_json.
+// each mode sets, what a screen reader says of each control, and the design
+// record of the guide's rigid design. Stated literally, never taken from the
+// code under test; the browser tests read them through
+// tests/web/test_data_json.
 
 #include <string>
 
@@ -150,6 +151,42 @@ inline const SpokenControl SpokenRigid[] = {
      std::string(RigidDesignCaptions.Frame4) + ". Unidad: " + RigidDesignCaptions.Label5},
     {"Option2_0", RigidDesignCaptions.Option2_0, ""},
     {"Text6", RigidDesignCaptions.Label6, RigidDesignCaptions.Frame6},
+};
+
+// The design record: its table's headings, what it says of its state, and
+// what a face says once it has copied it, or where the browser refused.
+inline constexpr const char* RecordHeadings[] = {"Magnitud", "Valor", "Unidad", "Valor SI",
+                                                 "Unidad SI"};
+inline constexpr const char* NoResultText = "Sin resultado calculado";
+inline constexpr const char* DataChangedText =
+    "Los datos cambiaron después del último cálculo; este resultado corresponde a los datos "
+    "listados";
+inline constexpr const char* RecordCopiedText = "Registro copiado";
+inline constexpr const char* ClipboardRefusedText =
+    "El navegador no permitió usar el portapapeles; no se copió nada";
+
+// A row of the record: quantity, value, unit, SI value, SI unit.
+struct RecordCells {
+    std::string Name, Value, Unit, SIValue, SIUnit;
+};
+
+// The record of the guide's rigid design, its numbers written with ".".
+inline const RecordCells RigidExampleRecord[] = {
+    {"Tipo de Pavimento", "Pavimento rígido", "", "", ""},
+    {"Tipo de Análisis", RigidDesignCaptions.Option2_0, "", "", ""},
+    {ReliabilityName, "95", "%", "", ""},
+    {SoName, "0.29", "", "", ""},
+    {InitialPSIName, "4.2", "", "", ""},
+    {FinalPSIName, "2.5", "", "", ""},
+    {RigidDesignCaptions.Label4, "72", RigidDesignCaptions.Label5, "19.5", "MPa/m"},
+    {"Módulo de elasticidad del concreto - Ec", "5000000", "psi", "34500", "MPa"},
+    {"Módulo de rotura del concreto - Sc", "650", "psi", "4.48", "MPa"},
+    {JName, "3.2", "", "", ""},
+    {CdName, "1", "", "", ""},
+    {"W18", "5100000", "ESAL", "", ""},
+    {"ZR", "-1.645", "", "", ""},
+    {"ΔPSI", "1.7", "", "", ""},
+    {"D", "10.00", "plg", "25.4", "cm"},
 };
 
 } // namespace viandor::testing

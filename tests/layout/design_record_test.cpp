@@ -196,7 +196,7 @@ TEST(DesignRecord, WithoutAResultOnlyTheTypedInputsAreListed) {
     EXPECT_EQ(record.Inputs, (std::vector<RecordEntry>{{testing::InitialPSIName, "4.2", ""}}));
     EXPECT_TRUE(record.Derived.empty());
     EXPECT_EQ(record.Result.Value, "");
-    EXPECT_EQ(StateLine(record), NoResult);
+    EXPECT_EQ(StateLine(record), testing::NoResultText);
 }
 
 // The keeper holds the sheet of the last successful "Calcular": its record
@@ -257,15 +257,18 @@ TEST(RecordForms, OneTableInEveryForm) {
     record.Observation.Value = "a < b & c\td";
     const std::string html = RecordHtml(record, "13 de diciembre de 2026");
     EXPECT_NE(html.find("<h1>" + record.Title + "</h1>"), std::string::npos);
-    EXPECT_NE(html.find(DataChanged), std::string::npos);
+    EXPECT_NE(html.find(testing::DataChangedText), std::string::npos);
     EXPECT_EQ(html.find("<table"), html.rfind("<table"));
     EXPECT_NE(html.find("<tr><td>D</td><td>10,00</td><td>plg</td><td>25,4</td><td>cm</td></tr>"),
               std::string::npos);
     EXPECT_NE(html.find("<td>a &lt; b &amp; c\td</td>"), std::string::npos);
 
     const std::string tsv = RecordTsv(record, "13 de diciembre de 2026");
-    EXPECT_EQ(tsv.find(record.Title + "\r\n13 de diciembre de 2026\r\n" + std::string(DataChanged) +
-                       "\r\nMagnitud\tValor\tUnidad\tValor SI\tUnidad SI\r\n"),
+    std::string headings;
+    for (const char* heading : testing::RecordHeadings)
+        headings += (headings.empty() ? "" : "\t") + std::string(heading);
+    EXPECT_EQ(tsv.find(record.Title + "\r\n13 de diciembre de 2026\r\n" + testing::DataChangedText +
+                       "\r\n" + headings + "\r\n"),
               0u);
     EXPECT_NE(tsv.find("\r\n" + std::string(RigidDesignCaptions.Label4) + "\t72\t" +
                        RigidDesignCaptions.Label5 + "\t19,5\tMPa/m\r\n"),

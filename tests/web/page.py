@@ -49,6 +49,11 @@ def site_folder():
         return f.read().strip()
 
 
+def manual_example(pavement, analysis):
+    """The manual's worked example with those options ("Option1_1", "Option2_0")."""
+    return next(e for e in test_data("manual") if e["options"] == [pavement, analysis])
+
+
 class Server:
     """A test's own server for `folder` (scripts/serve-web with `options`),
     which it stops and starts again on the same address (the same origin,

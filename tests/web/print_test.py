@@ -26,8 +26,8 @@ except ImportError:  # page.main() says so and skips
 
 PAPERS = {"A4": (21.0, 29.7), "Letter": (21.59, 27.94)}  # cm
 HEADING = f"Viandor {os.environ.get('VIANDOR_VERSION', '')} — Diseño de pavimentos AASHTO 1993"
-CHANGED = "Los datos cambiaron después del último cálculo; este resultado corresponde a los datos listados"
-NO_RESULT = "Sin resultado calculado"
+RECORD = page.test_data("texts")["record"]
+CHANGED, NO_RESULT = RECORD["dataChanged"], RECORD["noResult"]
 MONTHS = ["enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto",
           "septiembre", "octubre", "noviembre", "diciembre"]
 # Where the PDFs and their pictures are kept to be looked at.
@@ -35,7 +35,7 @@ PRINTED = os.path.join(page.STATE, "printed")
 
 
 def rigid_example():
-    return next(e for e in page.test_data("manual") if "Option1_1" in e["options"] and "Option2_0" in e["options"])
+    return page.manual_example("Option1_1", "Option2_0")
 
 
 def captions(options):

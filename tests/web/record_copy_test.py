@@ -14,33 +14,14 @@ import unittest
 
 import page
 
-COPIED = "Registro copiado"
-REFUSED = "El navegador no permitió usar el portapapeles; no se copió nada"
-HEADER = ["Magnitud", "Valor", "Unidad", "Valor SI", "Unidad SI"]
+RECORD = page.test_data("texts")["record"]
 
 
 def rigid_rows():
     """The guide's rigid design as the record holds it, typed with commas in
     a comma language."""
-    names = page.spoken_names("Option1_1")
-    mode = page.test_data("texts")["captions"]["Option1_1 Option2_0"]
-    return [
-        ["Tipo de Pavimento", "Pavimento rígido", "", "", ""],
-        ["Tipo de Análisis", mode["Option2_0"], "", "", ""],
-        [names["Combo1"], "95", "%", "", ""],
-        [names["Text2"], "0,29", "", "", ""],
-        [names["Text3"], "4,2", "", "", ""],
-        [names["Text4"], "2,5", "", "", ""],
-        [mode["Label4"], "72", mode["Label5"], "19,5", "MPa/m"],
-        ["Módulo de elasticidad del concreto - Ec", "5000000", "psi", "34500", "MPa"],
-        ["Módulo de rotura del concreto - Sc", "650", "psi", "4,48", "MPa"],
-        [names["Text9"], "3,2", "", "", ""],
-        [names["Text10"], "1", "", "", ""],
-        ["W18", "5100000", "ESAL", "", ""],
-        ["ZR", "-1,645", "", "", ""],
-        ["ΔPSI", "1,7", "", "", ""],
-        ["D", "10,00", "plg", "25,4", "cm"],
-    ]
+    return [[cell.replace(".", ",") if i in (1, 3) else cell for i, cell in enumerate(row)]
+            for row in RECORD["rigidExample"]]
 
 
 # Everything the clipboard holds, as { type: text }.
@@ -78,15 +59,14 @@ class Tables(html.parser.HTMLParser):
 
 
 def rigid_example():
-    return next(e for e in page.test_data("manual") if "Option1_1" in e["options"] and "Option2_0" in e["options"])
+    return page.manual_example("Option1_1", "Option2_0")
 
 
-# The guide's rigid design, typed with commas as in a comma language.
-GUIDE_RIGID = {
-    "options": ["Option1_1", "Option2_0"], "reliability": "95 %  Zr=-1.645",
-    "texts": {"Text2": "0,29", "Text3": "4,2", "Text4": "2,5", "Text5": "72", "Text1": "5000000",
-              "Text8": "650", "Text9": "3,2", "Text10": "1,0", "Text7": "5100000"},
-}
+def guide_rigid():
+    """The guide's rigid design, typed with commas as in a comma language."""
+    texts = page.test_data("examples")["RigidExample"]["texts"]
+    return {"options": ["Option1_1", "Option2_0"], "reliability": texts["Combo1"],
+            "texts": {name: text.replace(".", ",") for name, text in texts.items() if name != "Combo1"}}
 
 
 def said(form):
@@ -145,20 +125,20 @@ class ClipboardInChromium(unittest.TestCase):
 
     def test_copiar_registro_gives_one_table_and_tab_separated_rows(self):
         self.permit("granted")
-        self.form.run_example(GUIDE_RIGID)
+        self.form.run_example(guide_rigid())
         self.assertEqual(self.form.shown("Text6"), "10,00")
         self.form.driver.find_element(page.By.ID, "copy-record").click()
-        self.form.wait_for(lambda: said(self.form) == COPIED, "the copy said")
+        self.form.wait_for(lambda: said(self.form) == RECORD["copied"], "the copy said")
         held = self.clipboard()
         self.assertNotIn("error", held)
         tables = Tables()
         tables.feed(held["text/html"])
         self.assertEqual(len(tables.tables), 1)
         rows = rigid_rows()
-        self.assertEqual(tables.tables[0], [HEADER] + rows)
+        self.assertEqual(tables.tables[0], [RECORD["headings"]] + rows)
         lines = [line for line in held["text/plain"].split("\r\n") if line]
         self.assertTrue(lines[0].startswith("Viandor "), lines[0])
-        at = lines.index("\t".join(HEADER))
+        at = lines.index("\t".join(RECORD["headings"]))
         self.assertEqual([line.split("\t") for line in lines[at + 1:]], rows)
 
         # Ctrl+C with nothing selected: the shown result alone.
@@ -168,10 +148,10 @@ class ClipboardInChromium(unittest.TestCase):
 
     def test_a_refused_clipboard_is_said_and_nothing_else_changes(self):
         self.permit("denied")
-        self.form.run_example(GUIDE_RIGID)
+        self.form.run_example(guide_rigid())
         before = [self.form.shown(name) for name in ("Text6", "Text2", "Text7")]
         self.form.driver.find_element(page.By.ID, "copy-record").click()
-        self.form.wait_for(lambda: said(self.form) == REFUSED, "the refusal said")
+        self.form.wait_for(lambda: said(self.form) == RECORD["refused"], "the refusal said")
         self.assertEqual([self.form.shown(name) for name in ("Text6", "Text2", "Text7")], before)
 
 

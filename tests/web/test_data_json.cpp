@@ -16,7 +16,8 @@
 //            the manual promises;
 //   texts    the texts the desktop's tests expect (tests/expected_texts.h):
 //            the messages by name, each mode's captions by its two options,
-//            and each control's spoken name and description.
+//            each control's spoken name and description, and the design
+//            record's texts and its rows for the guide's rigid design.
 
 #include "layout/binding.h"
 #include "layout/captions.h"
@@ -189,7 +190,18 @@ std::string Texts() {
                     ", " + Quoted(row.Name) + ", " + Quoted(row.Description) + "]";
         json += "]";
     }
-    return json + "}}\n";
+    json += "},\n\"record\": {\"headings\": [";
+    for (const char* heading : RecordHeadings)
+        json += (heading == RecordHeadings[0] ? "" : ", ") + Quoted(heading);
+    json += "],\n\"noResult\": " + Quoted(NoResultText) +
+            ",\n\"dataChanged\": " + Quoted(DataChangedText) +
+            ",\n\"copied\": " + Quoted(RecordCopiedText) +
+            ",\n\"refused\": " + Quoted(ClipboardRefusedText) + ",\n\"rigidExample\": [";
+    for (const RecordCells& row : RigidExampleRecord)
+        json += (&row == RigidExampleRecord ? "\n[" : ",\n[") + Quoted(row.Name) + ", " +
+                Quoted(row.Value) + ", " + Quoted(row.Unit) + ", " + Quoted(row.SIValue) + ", " +
+                Quoted(row.SIUnit) + "]";
+    return json + "]}}\n";
 }
 
 int PrintManual() {

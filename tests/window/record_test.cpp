@@ -46,23 +46,15 @@ namespace {
 const QString Heading = "Viandor " + Text(Version) + " — Diseño de pavimentos AASHTO 1993";
 
 // The rows the record of the guide's rigid design holds, numbers with ".".
-const QList<QStringList> RigidRows{
-    {"Tipo de Pavimento", "Pavimento rígido", "", "", ""},
-    {"Tipo de Análisis", RigidDesignCaptions.Option2_0, "", "", ""},
-    {Text(ReliabilityName), "95", "%", "", ""},
-    {Text(SoName), "0.29", "", "", ""},
-    {Text(InitialPSIName), "4.2", "", "", ""},
-    {Text(FinalPSIName), "2.5", "", "", ""},
-    {RigidDesignCaptions.Label4, "72", RigidDesignCaptions.Label5, "19.5", "MPa/m"},
-    {"Módulo de elasticidad del concreto - Ec", "5000000", "psi", "34500", "MPa"},
-    {"Módulo de rotura del concreto - Sc", "650", "psi", "4.48", "MPa"},
-    {Text(JName), "3.2", "", "", ""},
-    {Text(CdName), "1", "", "", ""},
-    {"W18", "5100000", "ESAL", "", ""},
-    {"ZR", "-1.645", "", "", ""},
-    {"ΔPSI", "1.7", "", "", ""},
-    {"D", "10.00", "plg", "25.4", "cm"},
-};
+QList<QStringList> RigidRows() {
+    QList<QStringList> rows;
+    for (const RecordCells& r : RigidExampleRecord)
+        rows << QStringList{Text(r.Name), Text(r.Value), Text(r.Unit), Text(r.SIValue),
+                            Text(r.SIUnit)};
+    return rows;
+}
+
+const QStringList Headings(std::begin(RecordHeadings), std::end(RecordHeadings));
 
 // The record as its printed lines say it: "k: 72 pci (19.5 MPa/m)".
 QStringList PrintedLines(const QList<QStringList>& rows) {
@@ -128,7 +120,7 @@ class RecordTest : public QObject {
 
     QString WithMark(QString text) const { return text.replace('.', mark); }
     QList<QStringList> Rows() const {
-        QList<QStringList> rows = RigidRows;
+        QList<QStringList> rows = RigidRows();
         for (QStringList& row : rows)
             for (int i : {1, 3})
                 row[i] = WithMark(row[i]);
@@ -191,13 +183,13 @@ private slots:
         QVERIFY(lines.contains(RigidDesignCaptions.Frame6));
         for (const QString& line : PrintedLines(Rows()))
             QVERIFY2(lines.contains(line), qPrintable(line + " not in:\n" + lines.join('\n')));
-        QVERIFY(!lines.join(' ').contains(Text(DataChanged)));
+        QVERIFY(!lines.join(' ').contains(QString(DataChangedText)));
 
         // Changed afterwards, the record still holds the calculation, and says so.
         Type(*form, "Text7", "6000000");
         std::tie(lines, pages) = Printed();
         QCOMPARE(pages, 1);
-        QVERIFY(lines.join(' ').contains(Text(DataChanged)));
+        QVERIFY(lines.join(' ').contains(QString(DataChangedText)));
         QVERIFY(lines.contains("W18: 5100000 ESAL"));
         QVERIFY(lines.contains(WithMark("D: 10.00 plg (25.4 cm)")));
     }
@@ -230,7 +222,7 @@ private slots:
                         Qt::ControlModifier | Qt::ShiftModifier);
         const QMimeData* data = QApplication::clipboard()->mimeData();
         QVERIFY(data->hasHtml() && data->hasText());
-        QCOMPARE(Announced(), QString("Registro copiado"));
+        QCOMPARE(Announced(), QString(RecordCopiedText));
 
         const QString html = data->html();
         QCOMPARE(html.count("<table"), 1);
@@ -243,11 +235,10 @@ private slots:
                 texts << c.captured(1);
             cells << texts;
         }
-        const QStringList header{"Magnitud", "Valor", "Unidad", "Valor SI", "Unidad SI"};
-        QCOMPARE(cells, QList<QStringList>{header} + Rows());
+        QCOMPARE(cells, QList<QStringList>{Headings} + Rows());
 
         const QStringList lines = data->text().split("\r\n", Qt::SkipEmptyParts);
-        const qsizetype at = lines.indexOf(header.join('\t'));
+        const qsizetype at = lines.indexOf(Headings.join('\t'));
         QCOMPARE(at, 2); // the heading and the date above
         QList<QStringList> rows;
         for (qsizetype i = at + 1; i < lines.size(); ++i)
@@ -357,7 +348,7 @@ private slots:
         QApplication::clipboard()->setText("kept");
         QTest::keyClick(Find(*form, "Option1_0"), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), QString("kept"));
-        QCOMPARE(Announced(), Text(NoResult));
+        QCOMPARE(Announced(), QString(NoResultText));
     }
 };
 
