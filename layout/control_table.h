@@ -9,6 +9,7 @@
 
 #include "layout/release.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -126,6 +127,22 @@ constexpr const ControlRow* FindControl(std::string_view name) {
         if (row.Name == name)
             return &row;
     return nullptr;
+}
+
+// Where the window ends on paper, in twips: the bottom of the lowest control
+// on the form that is no button (the buttons mean nothing there), plus the
+// form's margin.
+constexpr int PrintedFormHeight() {
+    int bottom = 0;
+    int margin = FormWidth;
+    for (const ControlRow& row : ControlTable) {
+        if (row.Container != FormName)
+            continue;
+        margin = std::min(margin, row.Left);
+        if (row.Kind != ControlKind::Button)
+            bottom = std::max(bottom, row.Top + row.Height);
+    }
+    return bottom + margin;
 }
 
 } // namespace viandor

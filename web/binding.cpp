@@ -116,6 +116,7 @@ val Layout() {
     form.set("width", FormWidth);
     form.set("height", FormHeight);
     form.set("twipsPerPixel", TwipsPerPixel);
+    form.set("printedHeight", PrintedFormHeight());
     form.set("pointSize", DefaultPointSize);
     form.set("controls", controls);
     form.set("column", column);

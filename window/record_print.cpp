@@ -18,27 +18,10 @@
 #include <QTextDocument>
 #include <QUrl>
 
-#include <algorithm>
-
 namespace viandor {
 namespace {
 
 const QUrl PictureName(QStringLiteral("viandor:window"));
-
-// The bottom of the lowest control on the form that is no button, plus the
-// form's margin: where the printed window ends.
-int PrintedHeight() {
-    int bottom = 0;
-    int margin = FormWidth;
-    for (const ControlRow& row : ControlTable) {
-        if (row.Container != FormName)
-            continue;
-        margin = std::min(margin, row.Left);
-        if (row.Kind != ControlKind::Button)
-            bottom = std::max(bottom, row.Top + row.Height);
-    }
-    return TwipsToPixels(bottom + margin);
-}
 
 QString Escaped(std::string_view text) { return Text(text).toHtmlEscaped(); }
 
@@ -84,7 +67,7 @@ QString RecordDate() {
 QImage WindowPicture(const DesignSheet& sheet, qreal scale) {
     Form1 window;
     window.ShowSheet(sheet);
-    const QSize size(window.width(), PrintedHeight());
+    const QSize size(window.width(), TwipsToPixels(PrintedFormHeight()));
     QImage picture(size * scale, QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(scale);
     picture.fill(Qt::white);

@@ -46,10 +46,7 @@ export class DesignRecord {
     desktop.before(this.heading);
     desktop.after(this.body);
     // On paper the window ends above its buttons, which mean nothing there.
-    const onForm = layout.controls.filter((row) => row.container === layout.name);
-    const bottom = Math.max(...onForm.filter((row) => row.kind !== "button").map((row) => row.top + row.height));
-    const margin = Math.min(...onForm.map((row) => row.left));
-    document.documentElement.style.setProperty("--printed-form-height", `${(bottom + margin) / layout.twipsPerPixel}px`);
+    document.documentElement.style.setProperty("--printed-form-height", `${layout.printedHeight / layout.twipsPerPixel}px`);
     window.addEventListener("beforeprint", () => this.write());
     window.addEventListener("afterprint", () => this.page.showNow());
   }
