@@ -24,11 +24,11 @@ constexpr struct {
      "Rango del tránsito (W18): 0.05 - 50 millones (ESAL)"},
 };
 
-FlexibleValues ValuesOf(const DesignSheet& sheet) {
+} // namespace
+
+FlexibleValues FlexibleValuesOf(const DesignSheet& sheet) {
     return {sheet.Zr, sheet.So, sheet.PSIi, sheet.PSIf, sheet.Mr};
 }
-
-} // namespace
 
 void FlexibleBranch(DesignSheet& sheet, const WarningBox& warningBox) {
     if (!ReadChecked(sheet, Ranges.Mr, warningBox))
@@ -37,7 +37,7 @@ void FlexibleBranch(DesignSheet& sheet, const WarningBox& warningBox) {
     if (sheet.Option2[1]) {
         if (!ReadChecked(sheet, Ranges.SN, warningBox))
             return;
-        sheet.W18 = FlexibleW18(ValuesOf(sheet), sheet.SN);
+        sheet.W18 = FlexibleW18(FlexibleValuesOf(sheet), sheet.SN);
         sheet.Text6 = FormatNumber(sheet.W18, NumberPattern::Scientific, sheet.DecimalMark);
         if (Ranges.W18.Outside(sheet.W18)) {
             sheet.Label12 =
@@ -46,7 +46,7 @@ void FlexibleBranch(DesignSheet& sheet, const WarningBox& warningBox) {
     } else {
         if (!ReadChecked(sheet, Ranges.W18, warningBox))
             return;
-        const FlexibleSearch search = FlexibleSN(ValuesOf(sheet), sheet.W18);
+        const FlexibleSearch search = FlexibleSN(FlexibleValuesOf(sheet), sheet.W18);
         sheet.SN = search.SN;
         sheet.W = search.W;
         sheet.Trials = search.Trials;
@@ -58,16 +58,21 @@ void FlexibleBranch(DesignSheet& sheet, const WarningBox& warningBox) {
     }
 }
 
-double FlexibleW18(const FlexibleValues& values, double SN) {
+FlexibleTerms FlexibleTermsAt(const FlexibleValues& values, double SN) {
     const double dPSI = values.PSIi - values.PSIf;
-    // Accumulated left to right, one rounding per term, as the equation reads.
-    double exponent = values.Zr * values.So;
-    exponent = exponent + 9.36 * Log10(SN + 1);
-    exponent = exponent - 0.2;
-    exponent = exponent + Log10(dPSI / 2.7) / (0.4 + 1094 / std::pow(SN + 1, 5.19));
-    exponent = exponent + 2.32 * Log10(values.Mr);
-    exponent = exponent - 8.07;
-    return std::pow(10.0, exponent);
+    FlexibleTerms terms{{values.Zr * values.So},
+                        {9.36 * Log10(SN + 1), 0.2},
+                        {Log10(dPSI / 2.7) / (0.4 + 1094 / std::pow(SN + 1, 5.19))},
+                        {2.32 * Log10(values.Mr), 8.07},
+                        0};
+    // Accumulated left to right, one rounding per addition, as the equation reads.
+    terms.Exponent =
+        SumLeftToRight({terms.ZrSo, terms.Structure, terms.Serviceability, terms.Subgrade});
+    return terms;
+}
+
+double FlexibleW18(const FlexibleValues& values, double SN) {
+    return std::pow(10.0, FlexibleTermsAt(values, SN).Exponent);
 }
 
 FlexibleSearch FlexibleSN(const FlexibleValues& values, double W18) {
@@ -75,9 +80,10 @@ FlexibleSearch FlexibleSN(const FlexibleValues& values, double W18) {
     // (both cut to whole numbers) is the answer. The step is added to the
     // running value; its rounding drift is part of the result.
     const double target = IntegerPart(W18);
-    FlexibleSearch search{0.01, 0, 1};
+    FlexibleSearch search{0.01, 0, 1, std::nullopt};
     search.W = FlexibleW18(values, search.SN);
     while (IntegerPart(search.W) < target) {
+        search.Before = search.SN;
         search.SN = search.SN + 0.01;
         ++search.Trials;
         search.W = FlexibleW18(values, search.SN);

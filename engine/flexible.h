@@ -7,6 +7,9 @@
 // smallest structural number on the 0.01 grid that carries a traffic.
 
 #include "engine/design_sheet.h"
+#include "engine/equation_terms.h"
+
+#include <optional>
 
 namespace viandor {
 
@@ -15,17 +18,35 @@ struct FlexibleValues {
     double Zr, So, PSIi, PSIf, Mr;
 };
 
+// The working values the last calculation left on the sheet.
+FlexibleValues FlexibleValuesOf(const DesignSheet& sheet);
+
+// log10 W18 of a structural number, term by term, in the order it is summed.
+struct FlexibleTerms {
+    Term ZrSo;           // Zr·So
+    Term Structure;      // 9.36·log10(SN + 1) − 0.20
+    Term Serviceability; // log10(ΔPSI / 2.7) / (0.40 + 1094 / (SN + 1)^5.19)
+    Term Subgrade;       // 2.32·log10(Mr) − 8.07
+    double Exponent;     // the four summed left to right
+};
+
 // Where a search stopped: the grid value found, the traffic it carries and
-// how many grid values were tried, the stopping one included.
+// how many grid values were tried, the stopping one included; and the grid
+// value tried just before, whose traffic falls short of W18 (none when the
+// first trial already reached it).
 struct FlexibleSearch {
     double SN, W;
     int Trials;
+    std::optional<double> Before;
 };
 
 // Runs after the common checks of Calculate have set Zr, So, PSIi and PSIf.
 void FlexibleBranch(DesignSheet& sheet, const WarningBox& warningBox);
 
-// W18 that SN carries.
+// The equation's terms for SN: what FlexibleW18 sums.
+FlexibleTerms FlexibleTermsAt(const FlexibleValues& values, double SN);
+
+// W18 that SN carries: 10 raised to the terms' sum.
 double FlexibleW18(const FlexibleValues& values, double SN);
 
 // The smallest grid value whose traffic reaches W18.

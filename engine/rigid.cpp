@@ -42,15 +42,15 @@ constexpr struct {
      "Rango de aplicaciones de ejes equivalentes de 18 kips: 0.05 - 1000 millones"},
 };
 
-RigidValues ValuesOf(const DesignSheet& sheet) {
-    return {sheet.Zr, sheet.So, sheet.PSIi, sheet.PSIf, sheet.Ec,
-            sheet.Sc, sheet.k,  sheet.J,    sheet.Cd};
-}
-
 // A traffic that 10^x can still hold as a normal double.
 bool InDoubleRange(double W) { return std::isfinite(W) && W >= std::numeric_limits<double>::min(); }
 
 } // namespace
+
+RigidValues RigidValuesOf(const DesignSheet& sheet) {
+    return {sheet.Zr, sheet.So, sheet.PSIi, sheet.PSIf, sheet.Ec,
+            sheet.Sc, sheet.k,  sheet.J,    sheet.Cd};
+}
 
 void RigidBranch(DesignSheet& sheet, const WarningBox& warningBox) {
     for (const RangeCheck& check : Ranges.Materials) {
@@ -61,7 +61,7 @@ void RigidBranch(DesignSheet& sheet, const WarningBox& warningBox) {
     if (sheet.Option2[1]) {
         if (!ReadChecked(sheet, Ranges.D, warningBox))
             return;
-        sheet.W18 = RigidW18(ValuesOf(sheet), sheet.D);
+        sheet.W18 = RigidW18(RigidValuesOf(sheet), sheet.D);
         if (!InDoubleRange(sheet.W18)) {
             warningBox(ServiceabilityOffScale, WarningTitle);
             return;
@@ -75,7 +75,7 @@ void RigidBranch(DesignSheet& sheet, const WarningBox& warningBox) {
     } else {
         if (!ReadChecked(sheet, Ranges.W18, warningBox))
             return;
-        const RigidSearch search = RigidD(ValuesOf(sheet), sheet.W18);
+        const RigidSearch search = RigidD(RigidValuesOf(sheet), sheet.W18);
         sheet.D = search.D.value_or(search.LastD);
         sheet.W = search.W;
         sheet.Trials = search.Trials;
@@ -98,18 +98,25 @@ void RigidBranch(DesignSheet& sheet, const WarningBox& warningBox) {
     }
 }
 
-double RigidW18(const RigidValues& values, double D) {
+RigidTerms RigidTermsAt(const RigidValues& values, double D) {
     const double dPSI = values.PSIi - values.PSIf;
     const double D075 = std::pow(D, 0.75);
     const double R = (values.Sc * values.Cd) * (D075 - 1.132) /
                      ((215.63 * values.J) * (D075 - 18.42 / std::pow(values.Ec / values.k, 0.25)));
-    // Accumulated left to right, one rounding per term, as the equation reads.
-    double exponent = values.Zr * values.So;
-    exponent = exponent + 7.35 * Log10(D + 1);
-    exponent = exponent - 0.06;
-    exponent = exponent + Log10(dPSI / 3) / (1 + 16240000 / std::pow(D + 1, 8.46));
-    exponent = exponent + (4.22 - 0.32 * values.PSIf) * Log10(R);
-    return std::pow(10.0, exponent);
+    RigidTerms terms{{values.Zr * values.So},
+                     {7.35 * Log10(D + 1), 0.06},
+                     {Log10(dPSI / 3) / (1 + 16240000 / std::pow(D + 1, 8.46))},
+                     {(4.22 - 0.32 * values.PSIf) * Log10(R)},
+                     R,
+                     0};
+    // Accumulated left to right, one rounding per addition, as the equation reads.
+    terms.Exponent =
+        SumLeftToRight({terms.ZrSo, terms.Thickness, terms.Serviceability, terms.Concrete});
+    return terms;
+}
+
+double RigidW18(const RigidValues& values, double D) {
+    return std::pow(10.0, RigidTermsAt(values, D).Exponent);
 }
 
 double RoundUpToHalfInch(double D) {
@@ -129,7 +136,7 @@ double RigidSearchStart(const RigidValues& values) {
 
 RigidSearch RigidD(const RigidValues& values, double W18) {
     const double target = IntegerPart(W18);
-    RigidSearch search{std::nullopt, RigidSearchStart(values) + 0.1, 0, 1};
+    RigidSearch search{std::nullopt, RigidSearchStart(values) + 0.1, 0, 1, std::nullopt};
     search.W = RigidW18(values, search.LastD);
 
     // From b the traffic first falls from a huge value near the pole to a
@@ -154,6 +161,7 @@ RigidSearch RigidD(const RigidValues& values, double W18) {
     while (IntegerPart(search.W) < target) {
         if (!std::isfinite(search.W) || search.Trials >= MaxThicknessTrials)
             return search;
+        search.Before = search.LastD;
         step();
     }
     if (std::isfinite(search.W))

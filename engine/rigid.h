@@ -8,6 +8,7 @@
 // half inch.
 
 #include "engine/design_sheet.h"
+#include "engine/equation_terms.h"
 
 #include <optional>
 
@@ -22,21 +23,44 @@ struct RigidValues {
     double Zr, So, PSIi, PSIf, Ec, Sc, k, J, Cd;
 };
 
+// The working values the last calculation left on the sheet.
+RigidValues RigidValuesOf(const DesignSheet& sheet);
+
+// log10 W18 of a slab, term by term, in the order it is summed.
+struct RigidTerms {
+    Term ZrSo;           // Zr·So
+    Term Thickness;      // 7.35·log10(D + 1) − 0.06
+    Term Serviceability; // log10(ΔPSI / 3) / (1 + 16240000 / (D + 1)^8.46)
+    Term Concrete;       // (4.22 − 0.32·PSIf)·log10(R)
+    // Concrete's inner ratio: (Sc·Cd)·(D^0.75 − 1.132) /
+    // ((215.63·J)·(D^0.75 − 18.42 / (Ec / k)^0.25)).
+    double R;
+    double Exponent; // the four summed left to right
+};
+
 // Where a search stopped: the slab rounded up to the half inch (nothing when
 // the traffic leaves the double range or no thickness is found within
 // MaxThicknessTrials, which only serviceability values far off the usual 0 to
 // 5 scale cause), the last grid thickness tried and its traffic, and how many
-// grid values were tried, the stopping one included.
+// grid values were tried, the stopping one included. Before is the grid
+// thickness the search rose from to LastD, whose traffic falls short of W18;
+// there is none when the search stopped where the walk down the falling
+// branch ended (at the first trial, or at the least traffic), since every
+// thickness it tried on the way down carries more.
 struct RigidSearch {
     std::optional<double> D;
     double LastD, W;
     int Trials;
+    std::optional<double> Before;
 };
 
 // Runs after the common checks of Calculate have set Zr, So, PSIi and PSIf.
 void RigidBranch(DesignSheet& sheet, const WarningBox& warningBox);
 
-// W18 that a slab of thickness D carries.
+// The equation's terms for a slab of thickness D: what RigidW18 sums.
+RigidTerms RigidTermsAt(const RigidValues& values, double D);
+
+// W18 that a slab of thickness D carries: 10 raised to the terms' sum.
 double RigidW18(const RigidValues& values, double D);
 
 // The thickness the search steps up from: below it the equation has no
