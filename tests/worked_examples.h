@@ -60,6 +60,29 @@ inline const WorkedExample MinimumRigid{true,    {"50 %  Zr=-0.000", "0.35", "4.
                                         26,      "",
                                         ""};
 
+// A stiff subgrade: the thickness search walks down the falling branch above
+// b before it rises to the stop.
+inline const WorkedExample StiffRigid{true,      {"95 %  Zr=-1.645", "0.35", "4.2", "2.5"},
+                                      "",        {"500", "5000000", "650", "3.2", "1.0"},
+                                      "5000000", "9.50",
+                                      69,        "",
+                                      ""};
+
+// Minimum slabs with no grid thickness tried below the stop that falls short:
+// the least traffic the walk down reaches already carries W18, or the first
+// trial does, the traffic rising from there.
+inline const WorkedExample LeastTrafficRigid{true,    {"50 %  Zr=-0.000", "0.35", "4.2", "2.5"},
+                                             "",      {"500", "5000000", "650", "3.2", "1.0"},
+                                             "50000", "5.00 mín.",
+                                             10,      "",
+                                             ""};
+
+inline const WorkedExample FirstTrialRigid{true,    {"50 %  Zr=-0.000", "0.35", "1.5", "0.5"},
+                                           "",      {"72", "5000000", "1200", "2.2", "1.3"},
+                                           "50000", "5.00 mín.",
+                                           1,       "",
+                                           ""};
+
 // The longest searches the accepted ranges allow; the flexible one's traffic
 // run is the smallest traffic shown.
 inline const WorkedExample LongestFlexible{false,      {"99.99 %  Zr=-3.750", "0.6", "4.5", "4.0"},

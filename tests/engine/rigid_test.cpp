@@ -19,6 +19,8 @@ namespace viandor {
 namespace {
 
 using testing::CommonInputs;
+using testing::FirstTrialRigid;
+using testing::LeastTrafficRigid;
 using testing::LongestRigid;
 using testing::MaterialInputs;
 using testing::MinimumRigid;
@@ -28,6 +30,7 @@ using testing::RecordingBox;
 using testing::RigidExample;
 using testing::RigidSheet;
 using testing::RigidValuesOf;
+using testing::StiffRigid;
 using testing::ThickRigid;
 
 using testing::MinimumWarning;
@@ -35,13 +38,13 @@ using testing::ThicknessWarning;
 constexpr const char* TrafficWarning = testing::RigidTrafficWarning;
 
 const CommonInputs& Design95 = RigidExample.Common;
-const CommonInputs Stiff95{"95 %  Zr=-1.645", "0.35", "4.2", "2.5"};
+const CommonInputs& Stiff95 = StiffRigid.Common;
 const CommonInputs& Median = MinimumRigid.Common;
 const CommonInputs& Severe = ThickRigid.Common;
 const CommonInputs& SevereLowLoss = LongestRigid.Common;
 
 const MaterialInputs& Soft = RigidExample.Materials;
-const MaterialInputs Stiff{"500", "5000000", "650", "3.2", "1.0"};
+const MaterialInputs& Stiff = StiffRigid.Materials;
 const MaterialInputs& Weak = MinimumRigid.Materials;
 const MaterialInputs& Poorest = LongestRigid.Materials;
 
@@ -77,32 +80,38 @@ TEST_P(RigidWorked, GivesTheFiguresToTheLastDigit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RigidWorked,
-    ::testing::Values(WorkedCase{"DesignFromUpperBound", Design95, Soft, RigidExample.W18, false,
-                                 RigidExample.Design, "", RigidExample.Trials},
-                      WorkedCase{"TrafficFor10Inches", Design95, Soft, RigidExample.Slab, true,
-                                 RigidExample.Traffic, "", 0},
-                      WorkedCase{"StiffSubgrade20Million", Stiff95, Stiff, "20000000", false,
-                                 "11.50", "", 92},
-                      WorkedCase{"ThinDesignReportsMinimum", Median, Weak, MinimumRigid.W18, false,
-                                 MinimumRigid.Design, MinimumWarning, MinimumRigid.Trials},
-                      WorkedCase{"ThickDesign", Severe, Poorest, ThickRigid.W18, false,
-                                 ThickRigid.Design, ThicknessWarning, ThickRigid.Trials},
-                      WorkedCase{"LongestSearch", SevereLowLoss, Poorest, LongestRigid.W18, false,
-                                 LongestRigid.Design, ThicknessWarning, LongestRigid.Trials},
-                      WorkedCase{"TrafficBelowNomograph", Severe, Poorest, ThickRigid.Slab, true,
-                                 ThickRigid.Traffic, TrafficWarning, 0},
-                      WorkedCase{"TrafficAboveNomograph",
-                                 Median,
-                                 {"500", "5000000", "1200", "2.2", "1.3"},
-                                 "14",
-                                 true,
-                                 "1.95E+10",
-                                 TrafficWarning,
-                                 0},
-                      // Stopping at the first trial here would report the minimum slab
-                      // for 5 million ESAL while 20 million needs 11.50.
-                      WorkedCase{"StiffSubgradeWalksPastTheFallingBranch", Stiff95, Stiff,
-                                 "5000000", false, "9.50", "", 69}),
+    ::testing::Values(
+        WorkedCase{"DesignFromUpperBound", Design95, Soft, RigidExample.W18, false,
+                   RigidExample.Design, "", RigidExample.Trials},
+        WorkedCase{"TrafficFor10Inches", Design95, Soft, RigidExample.Slab, true,
+                   RigidExample.Traffic, "", 0},
+        WorkedCase{"StiffSubgrade20Million", Stiff95, Stiff, "20000000", false, "11.50", "", 92},
+        WorkedCase{"ThinDesignReportsMinimum", Median, Weak, MinimumRigid.W18, false,
+                   MinimumRigid.Design, MinimumWarning, MinimumRigid.Trials},
+        WorkedCase{"ThickDesign", Severe, Poorest, ThickRigid.W18, false, ThickRigid.Design,
+                   ThicknessWarning, ThickRigid.Trials},
+        WorkedCase{"LongestSearch", SevereLowLoss, Poorest, LongestRigid.W18, false,
+                   LongestRigid.Design, ThicknessWarning, LongestRigid.Trials},
+        WorkedCase{"TrafficBelowNomograph", Severe, Poorest, ThickRigid.Slab, true,
+                   ThickRigid.Traffic, TrafficWarning, 0},
+        WorkedCase{"TrafficAboveNomograph",
+                   Median,
+                   {"500", "5000000", "1200", "2.2", "1.3"},
+                   "14",
+                   true,
+                   "1.95E+10",
+                   TrafficWarning,
+                   0},
+        WorkedCase{"LeastTrafficReportsMinimum", LeastTrafficRigid.Common,
+                   LeastTrafficRigid.Materials, LeastTrafficRigid.W18, false,
+                   LeastTrafficRigid.Design, MinimumWarning, LeastTrafficRigid.Trials},
+        WorkedCase{"FirstTrialReportsMinimum", FirstTrialRigid.Common, FirstTrialRigid.Materials,
+                   FirstTrialRigid.W18, false, FirstTrialRigid.Design, MinimumWarning,
+                   FirstTrialRigid.Trials},
+        // Stopping at the first trial here would report the minimum slab
+        // for 5 million ESAL while 20 million needs 11.50.
+        WorkedCase{"StiffSubgradeWalksPastTheFallingBranch", Stiff95, Stiff, StiffRigid.W18, false,
+                   StiffRigid.Design, "", StiffRigid.Trials}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 struct StartCase {
