@@ -126,8 +126,7 @@ TEST(Manual, FieldTextsReadAsTheManualSays) {
 // The slab a search would give that stopped at the first trial reaching the
 // traffic, without first walking down the falling branch above b.
 std::string FirstReachingSlab(const DesignSheet& checked, double W18) {
-    const RigidValues values{checked.Zr, checked.So, checked.PSIi, checked.PSIf, checked.Ec,
-                             checked.Sc, checked.k,  checked.J,    checked.Cd};
+    const RigidValues values = RigidValuesOf(checked);
     double D = RigidSearchStart(values) + 0.1;
     while (IntegerPart(RigidW18(values, D)) < IntegerPart(W18))
         D = D + 0.1;

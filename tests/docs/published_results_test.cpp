@@ -9,6 +9,7 @@
 // engine's own equation gives with that slip put in. So a change to the
 // engine that moved any of them fails here.
 
+#include "engine/equation_terms.h"
 #include "engine/flexible.h"
 #include "engine/numbers.h"
 #include "engine/rigid.h"
@@ -109,37 +110,31 @@ Outcome CaseOf(std::string_view source) {
     return {};
 }
 
-FlexibleValues FlexibleOf(const DesignSheet& s) { return {s.Zr, s.So, s.PSIi, s.PSIf, s.Mr}; }
-
-RigidValues RigidOf(const DesignSheet& s) {
-    return {s.Zr, s.So, s.PSIi, s.PSIf, s.Ec, s.Sc, s.k, s.J, s.Cd};
-}
-
 // The rigid equation's serviceability term with the loss divided by
 // `divisor`; the guide's is 3 (4.5 - 1.5).
 double RigidServiceabilityTerm(const DesignSheet& s, double D, double divisor) {
     return Log10((s.PSIi - s.PSIf) / divisor) / (1 + 16240000 / std::pow(D + 1, 8.46));
 }
 
-// log10 of the engine's rigid traffic, with that term's 3 put as `divisor`.
+// The engine's rigid exponent, summed as the engine sums it, with that
+// term's 3 put as `divisor`.
 double RigidExponent(const DesignSheet& s, double D, double divisor) {
-    return Log10(RigidW18(RigidOf(s), D)) - RigidServiceabilityTerm(s, D, 3) +
-           RigidServiceabilityTerm(s, D, divisor);
+    const RigidTerms t = RigidTermsAt(RigidValuesOf(s), D);
+    return SumLeftToRight(
+        {t.ZrSo, t.Thickness, {RigidServiceabilityTerm(s, D, divisor)}, t.Concrete});
 }
 
-// The flexible equation's serviceability term, as the guide writes it and
-// with the bracket that closes after 0.40.
-double FlexibleServiceabilityTerm(const DesignSheet& s, double SN) {
-    return Log10((s.PSIi - s.PSIf) / 2.7) / (0.4 + 1094 / std::pow(SN + 1, 5.19));
-}
+// The flexible equation's serviceability term with the bracket that closes
+// after 0.40.
 double MisplacedBracketTerm(const DesignSheet& s, double SN) {
     return Log10((s.PSIi - s.PSIf) / 2.7) / 0.4 + 1094 / std::pow(SN + 1, 5.19);
 }
 
 // The engine's flexible traffic with the misplaced bracket put in.
 double MisplacedBracketW18(const DesignSheet& s, double SN) {
-    return std::pow(10.0, Log10(FlexibleW18(FlexibleOf(s), SN)) -
-                              FlexibleServiceabilityTerm(s, SN) + MisplacedBracketTerm(s, SN));
+    const FlexibleTerms t = FlexibleTermsAt(FlexibleValuesOf(s), SN);
+    return std::pow(
+        10.0, SumLeftToRight({t.ZrSo, t.Structure, {MisplacedBracketTerm(s, SN)}, t.Subgrade}));
 }
 
 // "−0.477": three decimals, with the minus sign the manual prints.
@@ -191,7 +186,7 @@ const SourceFigure SourceFigures[] = {
          const std::string prefix = "SN = ";
          ASSERT_TRUE(stated.starts_with(prefix)) << stated;
          const double SN = Number(stated.substr(prefix.size()));
-         const double W = FlexibleW18(FlexibleOf(run.Sheet), SN);
+         const double W = FlexibleW18(FlexibleValuesOf(run.Sheet), SN);
          // The source's SN carries a traffic that, rounded, is the one
          // typed, and yet falls short of it, so Viandor's SN is the next.
          EXPECT_EQ(Scientific(W), Scientific(run.Sheet.W18));
@@ -229,12 +224,13 @@ TEST(PublishedResults, ViandorColumnIsTheEnginesAndSlipsGiveTheSourcesFigures) {
 // and the half-inch result, in that order.
 TEST(PublishedResults, RigidExampleRootSearchAndRounding) {
     const Outcome run = CaseOf("AASHTO (1993), Parte II, ejemplo de diseño rígido");
-    const RigidValues values = RigidOf(run.Sheet);
+    const RigidValues values = RigidValuesOf(run.Sheet);
     const RigidSearch search = RigidD(values, run.Sheet.W18);
     ASSERT_EQ(search.D, run.Sheet.D);
     const double target = IntegerPart(run.Sheet.W18);
-    double below = search.LastD - 0.1, reaching = search.LastD;
-    ASSERT_LT(IntegerPart(RigidW18(values, below)), target) << "the trial before the last";
+    ASSERT_TRUE(search.Before) << "the trial before the last";
+    double below = *search.Before, reaching = search.LastD;
+    ASSERT_LT(IntegerPart(RigidW18(values, below)), target);
     while (reaching - below > 1e-9) {
         const double middle = (below + reaching) / 2;
         (IntegerPart(RigidW18(values, middle)) < target ? below : reaching) = middle;
@@ -256,15 +252,14 @@ TEST(PublishedResults, RigidExampleRootSearchAndRounding) {
 
 // Huang's slab, term by term: Zr·So, 7.35·log10(D + 1), the constant, the
 // serviceability term, the last term, their sum and the traffic, with the
-// guide's 3 and with 2.7. The last term is what remains of the engine's
-// exponent, so the table is the engine's to the last digit.
+// guide's 3 and with 2.7: the engine's own terms, to the last digit.
 TEST(PublishedResults, RigidTermsWithThreeAndWithTwoPointSeven) {
     const Outcome run = CaseOf("Huang (2004), ejemplo 12.7");
     const DesignSheet& s = run.Sheet;
     const double D = s.D;
-    const double first = s.Zr * s.So, second = 7.35 * Log10(D + 1), constant = -0.06;
-    const double exponent = Log10(RigidW18(RigidOf(s), D));
-    const double last = exponent - first - second - constant - RigidServiceabilityTerm(s, D, 3);
+    const RigidTerms t = RigidTermsAt(RigidValuesOf(s), D);
+    const double first = t.ZrSo.Value, second = t.Thickness.Value, constant = -t.Thickness.Minus;
+    const double last = t.Concrete.Value;
     const ManualTable table =
         TableHeaded({"Término (D = 9.75 plg, datos del ejemplo 2)", "Ecuación de la guía (Viandor)",
                      "Con 2.7 en el término de serviciabilidad"});
@@ -306,7 +301,9 @@ TEST(PublishedResults, MisplacedBracketChangesTheFlexibleTraffic) {
         const Outcome run = Calculated(sheet);
         ASSERT_EQ(run.Box.Texts, std::vector<std::string>{});
         const double SN = run.Sheet.SN;
-        EXPECT_EQ(row[1], ThreeDecimals(FlexibleServiceabilityTerm(run.Sheet, SN)));
+        EXPECT_EQ(
+            row[1],
+            ThreeDecimals(FlexibleTermsAt(FlexibleValuesOf(run.Sheet), SN).Serviceability.Value));
         EXPECT_EQ(row[2], run.Sheet.Text6);
         EXPECT_EQ(row[3], ThreeDecimals(MisplacedBracketTerm(run.Sheet, SN)));
         EXPECT_EQ(row[4], Scientific(MisplacedBracketW18(run.Sheet, SN)));
