@@ -25,10 +25,20 @@ struct FieldState {
     SystemColor BackColor = SystemColor::WindowBackground;
 };
 
+struct DesignSheet;
+
+// A quantity the analysis reads or writes, as a mode names it: its symbol,
+// its unit (empty for none) and its number once a calculation has shown it.
+struct Quantity {
+    std::string_view Symbol, Unit;
+    double (*Value)(const DesignSheet&) = nullptr;
+};
+
 // What the mode operations set and the window shows; never read by the
 // calculation.
 struct ViewState {
     std::string Frame4, Label4, Label5, Label6, Label7, Frame6;
+    Quantity Text7, Text6; // what the analysis input and the result hold (Label7, Label6 name them)
     std::array<std::string, 2> Option2{"", "Calcular W18"}; // option captions
     FieldState Text1, Text8, Text9, Text10;                 // the rigid inputs
     std::vector<std::string> Combo1;                        // the reliability list

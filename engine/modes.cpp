@@ -28,23 +28,32 @@ constexpr PavementCaptions RigidCaptions{
     "Módulo de reacción de la subrasante", "k",         "pci", true,
     SystemColor::WindowBackground,         "Calcular D"};
 
-struct AnalysisCaptions {
-    const char* Label7;
-    const char* Label6;
+// An analysis: the quantity it reads from Text7 and the one it writes to
+// Text6, each captioned by its symbol as an equation ("W18 ="), and the
+// result frame's caption.
+struct AnalysisRow {
+    const Quantity* Input;
+    const Quantity* Result;
     const char* Frame6;
 };
 
 // [rigid][design]: indexed by whether the pavement is rigid and whether
 // Option2[0] (design) is selected.
-constexpr AnalysisCaptions AnalysisRows[2][2]{
-    {{"SN =", "W18 =", "Ejes de 18 kips"}, {"W18 =", "SN =", "Número Estructural"}},
-    {{"D =", "W18 =", "Ejes de 18 kips"}, {"W18 =", "D =", "Espesor de losa (plg)"}},
+constexpr AnalysisRow AnalysisRows[2][2]{
+    {{&StructuralNumber, &Traffic, "Ejes de 18 kips"},
+     {&Traffic, &StructuralNumber, "Número Estructural"}},
+    {{&SlabThickness, &Traffic, "Ejes de 18 kips"},
+     {&Traffic, &SlabThickness, "Espesor de losa (plg)"}},
 };
 
+std::string Caption(const Quantity& quantity) { return std::string(quantity.Symbol) + " ="; }
+
 void ApplyAnalysisRow(DesignSheet& sheet, bool rigid) {
-    const AnalysisCaptions& row = AnalysisRows[rigid ? 1 : 0][sheet.Option2[0] ? 1 : 0];
-    sheet.View.Label7 = row.Label7;
-    sheet.View.Label6 = row.Label6;
+    const AnalysisRow& row = AnalysisRows[rigid ? 1 : 0][sheet.Option2[0] ? 1 : 0];
+    sheet.View.Text7 = *row.Input;
+    sheet.View.Text6 = *row.Result;
+    sheet.View.Label7 = Caption(*row.Input);
+    sheet.View.Label6 = Caption(*row.Result);
     sheet.View.Frame6 = row.Frame6;
 }
 

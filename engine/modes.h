@@ -9,8 +9,16 @@
 // from the sheet; nothing here knows about widgets.
 
 #include "engine/design_sheet.h"
+#include "engine/rigid.h"
 
 namespace viandor {
+
+// The quantities an analysis reads from Text7 and writes to Text6.
+inline constexpr Quantity StructuralNumber{"SN", "",
+                                           [](const DesignSheet& sheet) { return sheet.SN; }};
+inline constexpr Quantity Traffic{"W18", "ESAL",
+                                  [](const DesignSheet& sheet) { return sheet.W18; }};
+inline constexpr Quantity SlabThickness{"D", "plg", &ShownSlab};
 
 // Both clicks empty the result box and the observation line: their captions
 // no longer describe the number. A face runs a click only when a member
@@ -22,7 +30,8 @@ namespace viandor {
 void PavementTypeClick(DesignSheet& sheet);
 
 // Run when either member of Option2 is clicked or selected by the program:
-// the result emptied; of the view only Label7, Label6 and Frame6 change.
+// the result emptied; of the view only Label7, Label6 and Frame6 change, with
+// the quantities they name.
 void AnalysisTypeClick(DesignSheet& sheet);
 
 // Selecting a member from the program runs its click exactly as a user's

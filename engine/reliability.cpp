@@ -6,11 +6,17 @@
 
 namespace viandor {
 
-std::optional<double> LookupReliability(std::string_view label) {
+const ReliabilityRow* FindReliability(std::string_view label) {
     for (const ReliabilityRow& row : ReliabilityTable) {
         if (row.Label == label)
-            return row.Zr;
+            return &row;
     }
+    return nullptr;
+}
+
+std::optional<double> LookupReliability(std::string_view label) {
+    if (const ReliabilityRow* row = FindReliability(label))
+        return row->Zr;
     return std::nullopt;
 }
 

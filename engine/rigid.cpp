@@ -169,4 +169,8 @@ RigidSearch RigidD(const RigidValues& values, double W18) {
     return search;
 }
 
+double ShownSlab(const DesignSheet& sheet) {
+    return sheet.D > Ranges.D.Min ? sheet.D : Ranges.D.Min;
+}
+
 } // namespace viandor

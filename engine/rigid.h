@@ -73,4 +73,8 @@ RigidSearch RigidD(const RigidValues& values, double W18);
 // Rounds a searched thickness up to the half inch; a whole number goes up by 0.5.
 double RoundUpToHalfInch(double D);
 
+// The slab thickness a design shows: the one found, or the nomograph's
+// thinnest where the one found is no thicker ("5.00 mín.").
+double ShownSlab(const DesignSheet& sheet);
+
 } // namespace viandor

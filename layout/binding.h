@@ -5,11 +5,12 @@
 #pragma once
 // The one contract between the design sheet and the window's controls, for
 // every face: which sheet member each text box shows and whether the user
-// types it or the calculation writes it, the reliability combo, and the two
-// option groups with the operation a click runs. A face copies the inputs
-// in and redraws every binding out by walking these tables; it spells no
-// control name of its own.
+// types it or the calculation writes it, the reliability combo, the two
+// option groups with the operation a click runs, and the two buttons. A face
+// copies the inputs in and redraws every binding out by walking these
+// tables; it spells no control name of its own.
 
+#include "engine/calculate.h"
 #include "engine/design_sheet.h"
 #include "engine/modes.h"
 
@@ -29,11 +30,15 @@ struct TextBinding {
     std::string_view Name; // the control, a text box or the observation label
     std::string DesignSheet::*Member;
     Direction Way = Direction::Input;
+    // The quantity the box holds where the mode says which: the analysis
+    // input and the result.
+    Quantity ViewState::*Holds = nullptr;
 };
 
 // The result box and the observation line, named apart because a face gives
 // the result its own look and a record reads both.
-inline constexpr TextBinding ResultText{"Text6", &DesignSheet::Text6, Direction::Output};
+inline constexpr TextBinding ResultText{"Text6", &DesignSheet::Text6, Direction::Output,
+                                        &ViewState::Text6};
 inline constexpr TextBinding ObservationText{"Label12", &DesignSheet::Label12, Direction::Output};
 
 inline constexpr std::array<TextBinding, 11> TextBindings{{
@@ -42,7 +47,7 @@ inline constexpr std::array<TextBinding, 11> TextBindings{{
     {"Text3", &DesignSheet::Text3},
     {"Text4", &DesignSheet::Text4},
     {"Text5", &DesignSheet::Text5},
-    {"Text7", &DesignSheet::Text7},
+    {"Text7", &DesignSheet::Text7, Direction::Input, &ViewState::Text7},
     {"Text8", &DesignSheet::Text8},
     {"Text9", &DesignSheet::Text9},
     {"Text10", &DesignSheet::Text10},
@@ -76,6 +81,18 @@ inline constexpr std::array<OptionGroupBinding, 2> OptionGroups{{
 
 inline constexpr const OptionGroupBinding& PavementGroup = OptionGroups[0];
 inline constexpr const OptionGroupBinding& AnalysisGroup = OptionGroups[1];
+
+// A push button and the operation it runs on the sheet: "Calcular" the
+// calculation (a face runs it through layout/calculate_command.h, which
+// keeps the record too); "Salir" none, since nothing is kept: the face ends,
+// or starts afresh where it cannot close.
+struct ButtonBinding {
+    std::string_view Name;
+    void (*Run)(DesignSheet&, const WarningBox&) = nullptr;
+};
+
+inline constexpr ButtonBinding CalculateButton{"Command1", &Calculate};
+inline constexpr ButtonBinding ExitButton{"Command2"};
 
 // Where the focus is when the window opens: the first control that can take it.
 inline constexpr std::string_view FirstFocus = PavementGroup.Members[0];

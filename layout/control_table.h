@@ -47,6 +47,9 @@ struct ControlRow {
     // whose caption shows that unit).
     std::string_view SpokenName = {};
     std::string_view Unit = {};
+    // The quantity's name in the design record, where the caption that names
+    // the input adds its unit: "Módulo de rotura del concreto - Sc".
+    std::string_view RecordName = {};
 };
 
 inline constexpr std::string_view FormName = "Form1";
@@ -96,11 +99,11 @@ inline constexpr std::array<ControlRow, 39> ControlTable{{
     {"Label5", K::Label, "Frame4", 1440, 360, 375, 255, 25, ""},
     {"Frame7", K::Frame, "Form1", 120, 2880, 7455, 1455, 29, "Información adicional para pavimentos rígidos"},
     {"Label8", K::Label, "Frame7", 120, 360, 1935, 375, 31, "Módulo de elasticidad del concreto - Ec (psi)"},
-    {"Text1", K::TextBox, "Frame7", 2160, 360, 1335, 285, 8, "", A::Right, DefaultPointSize, false, L::System, "Label8", {}, "psi"},
+    {"Text1", K::TextBox, "Frame7", 2160, 360, 1335, 285, 8, "", A::Right, DefaultPointSize, false, L::System, "Label8", {}, "psi", "Módulo de elasticidad del concreto - Ec"},
     {"Label10", K::Label, "Frame7", 3720, 360, 1935, 375, 33, "Coeficiente de transmisión de carga - (J)"},
     {"Text9", K::TextBox, "Frame7", 5880, 360, 1335, 285, 10, "", A::Right, DefaultPointSize, false, L::System, "Label10"},
     {"Label9", K::Label, "Frame7", 120, 840, 1815, 375, 32, "Módulo de rotura del concreto - Sc (psi)"},
-    {"Text8", K::TextBox, "Frame7", 2160, 840, 1335, 285, 9, "", A::Right, DefaultPointSize, false, L::System, "Label9", {}, "psi"},
+    {"Text8", K::TextBox, "Frame7", 2160, 840, 1335, 285, 9, "", A::Right, DefaultPointSize, false, L::System, "Label9", {}, "psi", "Módulo de rotura del concreto - Sc"},
     {"Label11", K::Label, "Frame7", 3720, 840, 1815, 375, 34, "Coeficiente de drenaje - (Cd)"},
     {"Text10", K::TextBox, "Frame7", 5880, 840, 1335, 285, 11, "", A::Right, DefaultPointSize, false, L::System, "Label11"},
     {"Frame5", K::Frame, "Form1", 120, 4440, 4335, 1095, 26, "Tipo de Análisis"},
@@ -128,6 +131,23 @@ constexpr const ControlRow* FindControl(std::string_view name) {
             return &row;
     return nullptr;
 }
+
+// A record name and the caption beside its input are stated side by side:
+// the caption is the name with the unit in brackets.
+constexpr bool RecordNamesAgree() {
+    for (const ControlRow& row : ControlTable) {
+        if (row.RecordName.empty())
+            continue;
+        const std::string_view caption = FindControl(row.Buddy)->Text;
+        const std::size_t name = row.RecordName.size();
+        if (caption.size() != name + row.Unit.size() + 3 || !caption.starts_with(row.RecordName) ||
+            caption.substr(name, 2) != " (" ||
+            caption.substr(name + 2, row.Unit.size()) != row.Unit || !caption.ends_with(')'))
+            return false;
+    }
+    return true;
+}
+static_assert(RecordNamesAgree());
 
 // Where the window ends on paper, in twips: the bottom of the lowest control
 // on the form that is no button (the buttons mean nothing there), plus the

@@ -4,6 +4,7 @@
 
 #include "layout/design_record.h"
 
+#include "engine/modes.h"
 #include "engine/numbers.h"
 #include "engine/reliability.h"
 #include "layout/binding.h"
@@ -18,48 +19,26 @@
 namespace viandor {
 namespace {
 
-// The units of the values whose captions name them by symbol ("W18 =",
-// "D ="): the traffic in equivalent single axle loads, the slab in inches
-// as the slab's frame writes them; the structural number has none.
-struct SymbolUnit {
-    std::string_view Symbol, Unit;
-};
-constexpr SymbolUnit SymbolUnits[]{{"W18", "ESAL"}, {"D", "plg"}};
-constexpr std::string_view Traffic = SymbolUnits[0].Symbol;
-
-// "W18 =" -> "W18": a caption that reads as an equation names its value.
-std::string_view Symbol(std::string_view caption) {
-    constexpr std::string_view equals = " =";
-    return caption.ends_with(equals) ? caption.substr(0, caption.size() - equals.size()) : caption;
-}
-
-std::string_view SymbolUnitOf(std::string_view symbol) {
-    for (const SymbolUnit& unit : SymbolUnits)
-        if (unit.Symbol == symbol)
-            return unit.Unit;
-    return {};
-}
-
-// "Módulo de rotura del concreto - Sc (psi)" -> "... - Sc": the unit has its
-// own column.
-std::string_view WithoutUnit(std::string_view name, std::string_view unit) {
-    if (unit.empty())
-        return name;
-    const std::string suffix = " (" + std::string(unit) + ")";
-    return name.ends_with(suffix) ? name.substr(0, name.size() - suffix.size()) : name;
-}
-
-// The text box `row` holding `text`: named as a screen reader names it, its
-// value as the calculation reads it, with its unit and SI equivalent.
-RecordEntry Entry(const DesignSheet& sheet, const ControlRow& row, const std::string& text) {
-    const SpokenTexts spoken = SpokenTextsOf(sheet.View, row);
-    const std::string_view name = Symbol(spoken.Name);
-    std::string_view unit = UnitOf(sheet.View, row);
-    if (unit.empty())
-        unit = SymbolUnitOf(name);
-    const SIQuantity si = ToSI(ReadNumber(text), unit, sheet.DecimalMark);
-    return {std::string(WithoutUnit(name, unit)), AsRead(text, sheet.DecimalMark),
-            std::string(unit), si.Value, si.Unit};
+// An input as the calculation read it, named as the record names it: by the
+// quantity the mode says it holds, else by its caption (without the unit
+// the caption adds), with its unit and SI equivalent.
+RecordEntry Input(const DesignSheet& sheet, const TextBinding& text) {
+    const ControlRow& row = *FindControl(text.Name);
+    const std::string& typed = sheet.*text.Member;
+    std::string name;
+    std::string_view unit;
+    if (text.Holds) {
+        const Quantity& quantity = sheet.View.*text.Holds;
+        name = quantity.Symbol;
+        unit = quantity.Unit;
+    } else {
+        name = row.RecordName.empty() ? SpokenTextsOf(sheet.View, row).Name
+                                      : std::string(row.RecordName);
+        unit = UnitOf(sheet.View, row);
+    }
+    SIQuantity si = ToSI(ReadNumber(typed), unit, sheet.DecimalMark);
+    return {std::move(name), AsRead(typed, sheet.DecimalMark), std::string(unit),
+            std::move(si.Value), std::move(si.Unit)};
 }
 
 // Whether the mode reads the input: the rigid inputs only where enabled.
@@ -78,16 +57,30 @@ RecordEntry Chosen(const DesignSheet& sheet, const OptionGroupBinding& group) {
             {}};
 }
 
-// The level chosen in the combo, in percent: its label is "95 %  Zr=-1.645".
+// The level chosen in the combo, in percent.
 RecordEntry Reliability(const DesignSheet& sheet) {
     RecordEntry entry{
         std::string(SpokenTextsOf(sheet.View, *FindControl(ReliabilityCombo.Name)).Name),
         std::string(NoLevelChosen),
         {}};
-    const std::string_view label = sheet.*ReliabilityCombo.Text;
-    if (LookupReliability(label)) {
-        entry.Value = AsRead(label.substr(0, label.find(' ')), sheet.DecimalMark);
+    if (const ReliabilityRow* level = FindReliability(sheet.*ReliabilityCombo.Text)) {
+        entry.Value = FormatNumber(level->Percent, NumberPattern::Plain, sheet.DecimalMark);
         entry.Unit = "%";
+    }
+    return entry;
+}
+
+// The result as the box shows it ("5.00 mín." included), with its unit and
+// the SI equivalent of the number the calculation found; without a result,
+// only the quantity's name and unit.
+RecordEntry Result(const DesignSheet& sheet, bool shown) {
+    const Quantity& quantity = sheet.View.*ResultText.Holds;
+    RecordEntry entry{std::string(quantity.Symbol), {}, std::string(quantity.Unit)};
+    if (shown && quantity.Value) {
+        entry.Value = sheet.*ResultText.Member;
+        SIQuantity si = ToSI(quantity.Value(sheet), quantity.Unit, sheet.DecimalMark);
+        entry.SIValue = std::move(si.Value);
+        entry.SIUnit = std::move(si.Unit);
     }
     return entry;
 }
@@ -114,11 +107,11 @@ DesignRecord RecordOf(const DesignSheet& sheet, RecordState state) {
         return FindControl(a->Name)->TabIndex < FindControl(b->Name)->TabIndex;
     });
     for (const TextBinding* text : inputs)
-        record.Inputs.push_back(Entry(sheet, *FindControl(text->Name), sheet.*text->Member));
+        record.Inputs.push_back(Input(sheet, *text));
 
     const ControlRow& shown = *FindControl(ResultText.Name);
     record.ResultCaption = std::string(CaptionOf(sheet.View, shown.Container));
-    record.Result = Entry(sheet, shown, result ? sheet.*ResultText.Member : std::string());
+    record.Result = Result(sheet, result);
     if (result) {
         // What the equation used beside the inputs, as it used them.
         record.Derived = {
@@ -127,18 +120,12 @@ DesignRecord RecordOf(const DesignSheet& sheet, RecordState state) {
              FormatNumber(sheet.PSIi - sheet.PSIf, NumberPattern::Plain, sheet.DecimalMark),
              {}},
         };
-        // The result box shows whatever it shows ("5.00 mín." included);
-        // a traffic is also given in whole axles, as its pattern rounds it.
-        record.Result.Value = sheet.*ResultText.Member;
-        if (record.Result.Name == Traffic)
-            record.ResultInFull = {
-                record.Result.Name + " (completo)",
-                FormatNumber(std::round(sheet.W18), NumberPattern::Plain, sheet.DecimalMark),
-                record.Result.Unit};
-    } else {
-        record.Result.Value.clear();
-        record.Result.SIValue.clear();
-        record.Result.SIUnit.clear();
+        // A traffic is also given in whole axles, as its pattern rounds it.
+        if (record.Result.Name == Traffic.Symbol)
+            record.ResultInFull = {record.Result.Name + " (completo)",
+                                   FormatNumber(std::round(Traffic.Value(sheet)),
+                                                NumberPattern::Plain, sheet.DecimalMark),
+                                   record.Result.Unit};
     }
     const ControlRow& observation = *FindControl(ObservationText.Name);
     record.Observation = {std::string(CaptionOf(sheet.View, observation.Container)),

@@ -7,8 +7,10 @@
 // pavement, the analysis, the reliability and every input the mode reads,
 // each as the calculation read it, with its unit and SI equivalent; the
 // values the equation derived from them; the result and the observation.
-// Everything comes from a sheet and the layout table; every face writes it
-// the same way (layout/record_forms.h).
+// Everything comes from a sheet: the names from the layout table and the
+// quantities the mode says the analysis reads and writes, the reliability's
+// percent from its level's row; every face writes it the same way
+// (layout/record_forms.h, layout/printed_page.h).
 
 #include "engine/design_sheet.h"
 

@@ -3,9 +3,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The design record written out, the same on every face: as lines for a
-// printed page, as an HTML heading and one table that pastes as a table into
-// a word processor, and as tab-separated rows that paste as cells into a
+// The design record written out, the same on every face: its rows in the
+// order every form lists them, a row as a line reads ("D: 10,00 plg (25,4
+// cm)", as the printed page has it, layout/printed_page.h), and the forms it
+// is copied in: an HTML heading and one table that pastes as a table into a
+// word processor, and tab-separated rows that paste as cells into a
 // spreadsheet. Numbers carry the sheet's decimal mark and no grouping, so
 // the cells are numbers under that regional setting.
 

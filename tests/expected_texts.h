@@ -4,15 +4,19 @@
 
 #pragma once
 // The texts the program must show, written out here once for every test: the
-// refusals of "Calcular", the observations under the result, the captions
-// each mode sets, what a screen reader says of each control, and the design
-// record of the guide's rigid design. Stated literally, never taken from the
-// code under test; the browser tests read them through
-// tests/web/test_data_json.
+// refusals of "Calcular" and their box's title, the observations under the
+// result, the captions each mode sets, what a screen reader says of each
+// control, and the design record of the guide's rigid design. Stated
+// literally, never taken from the code under test; the browser tests read
+// them through tests/web/test_data_json.
 
 #include <string>
+#include <string_view>
 
 namespace viandor::testing {
+
+// The title of the warning box through which "Calcular" refuses.
+inline constexpr const char* WarningTitleText = "Viandor Error";
 
 // The warning box's text when "Calcular" refuses a design.
 inline constexpr const char* ReliabilityMessage =
@@ -153,15 +157,22 @@ inline const SpokenControl SpokenRigid[] = {
     {"Text6", RigidDesignCaptions.Label6, RigidDesignCaptions.Frame6},
 };
 
-// The design record: its table's headings, what it says of its state, and
-// what a face says once it has copied it, or where the browser refused.
+// The design record: its heading after the program's name and `version`,
+// its table's headings, what it says of its state and of a reliability
+// that is none of the list's, and what a face says once it has copied it or
+// the result, or where the browser refused.
+inline std::string RecordHeading(std::string_view version) {
+    return "Viandor " + std::string(version) + " — Diseño de pavimentos AASHTO 1993";
+}
 inline constexpr const char* RecordHeadings[] = {"Magnitud", "Valor", "Unidad", "Valor SI",
                                                  "Unidad SI"};
 inline constexpr const char* NoResultText = "Sin resultado calculado";
 inline constexpr const char* DataChangedText =
     "Los datos cambiaron después del último cálculo; este resultado corresponde a los datos "
     "listados";
+inline constexpr const char* NoLevelChosenText = "ningún nivel elegido";
 inline constexpr const char* RecordCopiedText = "Registro copiado";
+inline constexpr const char* ResultCopiedText = "Resultado copiado";
 inline constexpr const char* ClipboardRefusedText =
     "El navegador no permitió usar el portapapeles; no se copió nada";
 

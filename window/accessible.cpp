@@ -4,7 +4,6 @@
 #include "window/accessible.h"
 
 #include "window/accessible_line_edit.h"
-#include "window/main_window.h"
 #include "window/result_announcement.h"
 
 #include <QAccessible>
@@ -37,13 +36,16 @@ public:
     }
 };
 
+// The class of the program's window, as the window installs the interfaces.
+const QMetaObject* windowClass = nullptr;
+
 QAccessibleInterface* Form1Interfaces(const QString& className, QObject* object) {
-    if (!object->isWidgetType())
+    if (windowClass == nullptr || !object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    if (className == QLatin1String(Form1::staticMetaObject.className()))
+    if (className == QLatin1String(windowClass->className()))
         return new WindowInterface(widget);
-    if (qobject_cast<Form1*>(widget->window()) == nullptr)
+    if (windowClass->cast(widget->window()) == nullptr)
         return nullptr;
     if (className == QLatin1String("QLabel"))
         return new CaptionInterface(static_cast<QLabel*>(widget));
@@ -58,6 +60,9 @@ QAccessibleInterface* Form1Interfaces(const QString& className, QObject* object)
 
 } // namespace
 
-void InstallAccessibleInterfaces() { QAccessible::installFactory(&Form1Interfaces); }
+void InstallAccessibleInterfaces(const QMetaObject& window) {
+    windowClass = &window;
+    QAccessible::installFactory(&Form1Interfaces);
+}
 
 } // namespace viandor

@@ -9,9 +9,12 @@
 // (accessible_line_edit.h); and the result announcement is a notification
 // (result_announcement.h).
 
+class QMetaObject;
+
 namespace viandor {
 
-// Installs the interfaces; needs the QApplication, and may run more than once.
-void InstallAccessibleInterfaces();
+// Installs the interfaces for the windows of class `window` and their
+// controls; needs the QApplication, and may run more than once.
+void InstallAccessibleInterfaces(const QMetaObject& window);
 
 } // namespace viandor

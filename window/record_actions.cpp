@@ -4,9 +4,13 @@
 
 #include "window/record_actions.h"
 
+#include "layout/binding.h"
 #include "layout/design_record.h"
+#include "layout/printed_page.h"
+#include "layout/record_commands.h"
+#include "layout/record_date.h"
 #include "layout/record_forms.h"
-#include "window/main_window.h"
+#include "window/record_holder.h"
 #include "window/record_print.h"
 #include "window/text.h"
 
@@ -32,16 +36,17 @@ bool OpensMenu(const QKeyEvent* key) {
 
 } // namespace
 
-RecordActions::RecordActions(Form1* owner) : QObject(owner), form(owner) {
+RecordActions::RecordActions(QWidget* window, RecordHolder& holder)
+    : QObject(window), form(window), holder(holder) {
     const struct {
-        const char* Text;
+        std::string_view Text;
         QKeySequence Keys;
         void (RecordActions::*Run)();
     } items[]{
-        {PrintText, QKeySequence(Qt::CTRL | Qt::Key_P), &RecordActions::PrintPreview},
-        {CopyRecordText, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+        {PrintRecordItem, QKeySequence(Qt::CTRL | Qt::Key_P), &RecordActions::PrintPreview},
+        {CopyRecordItem, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
          &RecordActions::CopyRecordNow},
-        {CopyResultText, QKeySequence(Qt::CTRL | Qt::Key_C), &RecordActions::CopyResultNow},
+        {CopyResultItem, QKeySequence(Qt::CTRL | Qt::Key_C), &RecordActions::CopyResultNow},
     };
     for (std::size_t i = 0; i < actions.size(); ++i) {
         auto* action = new QAction(Text(items[i].Text), form);
@@ -80,9 +85,9 @@ void RecordActions::GiveEditMenu(QLineEdit* box) {
 }
 
 void RecordActions::ExecWindowMenu(const QPoint& globalPos) {
-    QMenu menu(Text(WindowMenuTitle), form);
+    QMenu menu(Text(RecordMenuTitle), form);
     menu.setObjectName(QStringLiteral("WindowMenu"));
-    menu.setAccessibleName(Text(WindowMenuTitle));
+    menu.setAccessibleName(Text(RecordMenuTitle));
     for (QAction* action : actions)
         menu.addAction(action);
     menu.exec(globalPos);
@@ -121,38 +126,37 @@ bool RecordActions::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void RecordActions::PrintPreview() {
-    const DesignRecord record = form->Record();
-    const DesignSheet pictured = form->RecordedSheet();
-    const QString date = RecordDate();
+    const PrintedPage page = PrintedPageOf(holder.Record(), RecordDateNow());
+    const DesignSheet pictured = holder.RecordedSheet();
     QPrinter printer;
     printer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
     QPrintPreviewDialog preview(&printer, form);
     preview.setObjectName(QStringLiteral("PrintPreview"));
-    preview.setWindowTitle(Text(PrintText));
+    preview.setWindowTitle(Text(PrintRecordItem));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [&](QPrinter* target) { PaintRecord(*target, record, pictured, date); });
+            [&](QPrinter* target) { PaintRecord(*target, page, pictured); });
     preview.exec();
 }
 
 void RecordActions::CopyRecordNow() {
-    const DesignRecord record = form->Record();
-    const std::string date = RecordDate().toStdString();
+    const DesignRecord record = holder.Record();
+    const std::string date = RecordDateNow();
     auto* data = new QMimeData;
     data->setHtml(QString::fromStdString(RecordHtml(record, date)));
     data->setText(QString::fromStdString(RecordTsv(record, date)));
     QApplication::clipboard()->setMimeData(data);
-    form->Announce(Text(RecordCopied));
+    holder.Announce(Text(RecordCopied));
 }
 
 void RecordActions::CopyResultNow() {
-    const std::string& result = form->Sheet().Text6;
+    const std::string& result = holder.Sheet().*ResultText.Member;
     if (result.empty()) {
         // Nothing to copy: the clipboard keeps what it holds.
-        form->Announce(Text(NoResult));
+        holder.Announce(Text(NoResult));
         return;
     }
     QApplication::clipboard()->setText(QString::fromStdString(result));
-    form->Announce(Text(ResultCopied));
+    holder.Announce(Text(ResultCopied));
 }
 
 } // namespace viandor

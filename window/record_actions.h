@@ -21,14 +21,15 @@ class QWidget;
 
 namespace viandor {
 
-class Form1;
+class RecordHolder;
 
 class RecordActions : public QObject {
     Q_OBJECT
 
 public:
-    // Adds the actions to `form` and watches its controls' keys.
-    explicit RecordActions(Form1* form);
+    // Adds the actions to `window` and watches its controls' keys; the
+    // record comes from `holder`, the window itself.
+    RecordActions(QWidget* window, RecordHolder& holder);
 
     QAction* Print() const { return actions[0]; }
     QAction* CopyRecord() const { return actions[1]; }
@@ -47,14 +48,9 @@ private:
     void CopyResultNow();
     void GiveEditMenu(QLineEdit* box);
 
-    Form1* form;
+    QWidget* form;
+    RecordHolder& holder;
     std::array<QAction*, 3> actions{};
 };
-
-// The window's menu: its name, and its items' texts.
-inline constexpr const char* WindowMenuTitle = "Registro de diseño";
-inline constexpr const char* PrintText = "Imprimir registro de diseño…";
-inline constexpr const char* CopyRecordText = "Copiar registro de diseño";
-inline constexpr const char* CopyResultText = "Copiar resultado";
 
 } // namespace viandor

@@ -5,18 +5,16 @@
 #include "window/record_print.h"
 
 #include "layout/control_table.h"
-#include "layout/record_forms.h"
 #include "window/control_factory.h"
-#include "window/main_window.h"
+#include "window/form_controls.h"
 #include "window/text.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QDateTime>
-#include <QLocale>
 #include <QPainter>
 #include <QPrinter>
 #include <QTextDocument>
 #include <QUrl>
+#include <QWidget>
 
 namespace viandor {
 namespace {
@@ -25,48 +23,45 @@ const QUrl PictureName(QStringLiteral("viandor:window"));
 
 QString Escaped(std::string_view text) { return Text(text).toHtmlEscaped(); }
 
-QString RecordBody(const DesignRecord& record, const QString& date, QSizeF picture) {
+QString Line(const PrintedLine& line) {
+    return QStringLiteral("<p style=\"margin:0\"><b>%1:</b> %2</p>")
+        .arg(Escaped(line.Name), Escaped(line.Value));
+}
+
+QString RecordBody(const PrintedPage& page, QSizeF picture) {
     QString html = QStringLiteral("<div align=\"center\"><p style=\"font-size:15pt; "
                                   "font-weight:bold; margin:0\">%1</p><p style=\"font-size:10pt; "
                                   "margin-top:1mm\">%2</p>")
-                       .arg(Escaped(record.Title), date.toHtmlEscaped());
+                       .arg(Escaped(page.Title), Escaped(page.Date));
     html += QStringLiteral("<p><img src=\"%1\" width=\"%2\" height=\"%3\"></p></div>")
                 .arg(PictureName.toString())
                 .arg(qRound(picture.width()))
                 .arg(qRound(picture.height()));
-    if (record.State == RecordState::Stale)
+    if (!page.Notice.empty())
         html += QStringLiteral("<table border=\"1\" cellpadding=\"6\" cellspacing=\"0\" "
                                "width=\"100%\"><tr><td><b>%1</b></td></tr></table>")
-                    .arg(Escaped(DataChanged));
-    auto line = [&html](const RecordEntry& entry) {
-        html += QStringLiteral("<p style=\"margin:0\"><b>%1:</b> %2</p>")
-                    .arg(Escaped(entry.Name), Escaped(ValueTextOf(entry)));
-    };
+                    .arg(Escaped(page.Notice));
     html += QStringLiteral("<p style=\"margin:0\"></p>");
-    for (const RecordEntry& entry : DataRows(record))
-        line(entry);
-    html += QStringLiteral("<hr>");
-    if (record.State == RecordState::NoResult) {
-        html += QStringLiteral("<p><b>%1</b></p>").arg(Escaped(NoResult));
-        return html;
+    for (const PrintedLine& line : page.Data)
+        html += Line(line);
+    for (const PagePart& part : page.Parts) {
+        html += QStringLiteral("<hr>");
+        // A heading alone is a statement, set apart as a paragraph.
+        const QString margin =
+            part.Lines.empty() ? QString() : QStringLiteral(" style=\"margin:0\"");
+        html += QStringLiteral("<p%1><b>%2</b></p>").arg(margin, Escaped(part.Heading));
+        for (const PrintedLine& line : part.Lines)
+            html += Line(line);
     }
-    html +=
-        QStringLiteral("<p style=\"margin:0\"><b>%1</b></p>").arg(Escaped(record.ResultCaption));
-    for (const RecordEntry& entry : ResultRows(record))
-        line(entry);
     return html;
 }
 
 } // namespace
 
-QString RecordDate() {
-    return QLocale(QLocale::Spanish, QLocale::Spain)
-        .toString(QDateTime::currentDateTime(), QStringLiteral("d 'de' MMMM 'de' yyyy, HH:mm"));
-}
-
 QImage WindowPicture(const DesignSheet& sheet, qreal scale) {
-    Form1 window;
-    window.ShowSheet(sheet);
+    QWidget window;
+    FormControls controls(&window);
+    controls.Redraw(sheet);
     const QSize size(window.width(), TwipsToPixels(PrintedFormHeight()));
     QImage picture(size * scale, QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(scale);
@@ -75,26 +70,25 @@ QImage WindowPicture(const DesignSheet& sheet, qreal scale) {
     return picture;
 }
 
-void PaintRecord(QPrinter& printer, const DesignRecord& record, const DesignSheet& pictured,
-                 const QString& date) {
+void PaintRecord(QPrinter& printer, const PrintedPage& page, const DesignSheet& pictured) {
     const QImage picture = WindowPicture(pictured, 3);
-    const QSizeF page = printer.pageRect(QPrinter::DevicePixel).size();
+    const QSizeF paper = printer.pageRect(QPrinter::DevicePixel).size();
     // The window a little larger than on screen, as the web page prints it,
     // never wider than the page. The document measures images in pixels of
     // 96 to the inch, whatever the printer's resolution.
-    const qreal pagePixels = page.width() * 96.0 / printer.resolution();
+    const qreal pagePixels = paper.width() * 96.0 / printer.resolution();
     QSizeF shown = QSizeF(picture.size()) / picture.devicePixelRatio() * 1.2;
     if (shown.width() > pagePixels)
         shown *= pagePixels / shown.width();
 
     QTextDocument document;
     document.documentLayout()->setPaintDevice(&printer);
-    document.setPageSize(page);
+    document.setPageSize(paper);
     QFont font = document.defaultFont();
     font.setPointSizeF(10);
     document.setDefaultFont(font);
     document.addResource(QTextDocument::ImageResource, PictureName, picture);
-    document.setHtml(RecordBody(record, date, shown));
+    document.setHtml(RecordBody(page, shown));
     QPainter painter(&printer);
     document.drawContents(&painter);
 }

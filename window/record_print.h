@@ -3,30 +3,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The design record on one printed page, as the web edition prints it: a
-// heading with the version and the date, the window drawn without its
-// frame as it stood at the calculation the record holds, and the record's
-// lines. Drawn on whatever QPrinter the caller gives: the print preview's,
-// the system's printers, or a PDF a test chooses.
+// The design record's printed page (layout/printed_page.h) drawn on
+// whatever QPrinter the caller gives: the print preview's, the system's
+// printers, or a PDF a test chooses. The window on it is drawn without its
+// frame, as it stood at the calculation the record holds.
 
 #include "engine/design_sheet.h"
-#include "layout/design_record.h"
+#include "layout/printed_page.h"
 
 #include <QImage>
-#include <QString>
 
 class QPrinter;
 
 namespace viandor {
 
-// Now, as the record's date: "13 de diciembre de 2026, 17:45".
-QString RecordDate();
-
-// Form1 showing `sheet`, its client area down to the observations (the
-// buttons mean nothing on paper), at `scale` times its size.
+// The window's controls showing `sheet`, its client area down to the
+// observations (the buttons mean nothing on paper), at `scale` times its
+// size.
 QImage WindowPicture(const DesignSheet& sheet, qreal scale);
 
-void PaintRecord(QPrinter& printer, const DesignRecord& record, const DesignSheet& pictured,
-                 const QString& date);
+void PaintRecord(QPrinter& printer, const PrintedPage& page, const DesignSheet& pictured);
 
 } // namespace viandor

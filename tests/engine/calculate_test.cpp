@@ -36,7 +36,7 @@ std::string Refusal(DesignSheet& sheet) {
     Calculate(sheet, box.Box());
     EXPECT_LE(box.Texts.size(), 1u);
     for (const std::string& title : box.Titles)
-        EXPECT_EQ(title, "Viandor Error");
+        EXPECT_EQ(title, testing::WarningTitleText);
     return box.Texts.empty() ? std::string{} : box.Texts.front();
 }
 

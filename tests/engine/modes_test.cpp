@@ -83,7 +83,7 @@ TEST(StartUp, CalculatingAtOnceAsksOnlyForTheReliability) {
     std::vector<std::string> shown;
     Calculate(sheet, [&](std::string_view text, std::string_view title) {
         shown.emplace_back(text);
-        EXPECT_EQ(title, "Viandor Error");
+        EXPECT_EQ(title, testing::WarningTitleText);
     });
     EXPECT_EQ(shown, std::vector<std::string>{testing::ReliabilityMessage});
 }

@@ -62,6 +62,24 @@ DesignSheet WithCommas(DesignSheet sheet) {
     return sheet;
 }
 
+// The record of the guide's rigid design (tests/expected_texts.h), every
+// number written with `mark`, row by row as RecordRows lists them.
+std::vector<RecordEntry> RigidRecord(char mark) {
+    auto marked = [mark](std::string text) {
+        std::replace(text.begin(), text.end(), '.', mark);
+        return text;
+    };
+    std::vector<RecordEntry> rows;
+    for (const testing::RecordCells& cells : testing::RigidExampleRecord)
+        rows.push_back(
+            {cells.Name, marked(cells.Value), cells.Unit, marked(cells.SIValue), cells.SIUnit});
+    return rows;
+}
+
+// Where its parts stand in it: the pavement, analysis and reliability
+// first, the inputs, the two derived values, the result last.
+constexpr std::size_t FirstInput = 3, Derived = 2;
+
 struct RecordCase {
     const char* Name;
     DesignSheet Sheet; // calculated
@@ -77,23 +95,13 @@ std::vector<RecordCase> Cases() {
     DesignSheet trailing = Typed(FlexibleExample, true);
     trailing.Text3 = "4.2 psi";
     trailing.Text5 = " 5000 psi";
-    const RecordEntry rigidCommon[]{{testing::SoName, "0,29", ""},
-                                    {testing::InitialPSIName, "4,2", ""},
-                                    {testing::FinalPSIName, "2,5", ""}};
-    const std::vector<RecordEntry> rigidMaterials{
-        {RigidDesignCaptions.Label4, "72", RigidDesignCaptions.Label5, "19,5", "MPa/m"},
-        {"Módulo de elasticidad del concreto - Ec", "5000000", "psi", "34500", "MPa"},
-        {"Módulo de rotura del concreto - Sc", "650", "psi", "4,48", "MPa"},
-        {testing::JName, "3,2", ""},
-        {testing::CdName, "1", ""},
-    };
-    auto rigid = [&](RecordEntry last) {
-        std::vector<RecordEntry> inputs(std::begin(rigidCommon), std::end(rigidCommon));
-        inputs.insert(inputs.end(), rigidMaterials.begin(), rigidMaterials.end());
-        inputs.push_back(last);
-        return inputs;
-    };
-    const std::vector<RecordEntry> rigidDerived{{"ZR", "-1,645", ""}, {"ΔPSI", "1,7", ""}};
+    // The traffic run of the guide's rigid design reads the slab where the
+    // design reads the traffic, and gives the traffic.
+    const std::vector<RecordEntry> rigid = RigidRecord(',');
+    std::vector<RecordEntry> rigidInputs(rigid.begin() + FirstInput, rigid.end() - Derived - 1);
+    rigidInputs.back() = rigid.back();
+    rigidInputs.back().Value = "10";
+    const std::vector<RecordEntry> rigidDerived(rigid.end() - Derived - 1, rigid.end() - 1);
     // The flexible inputs in Tab order: So, the two PSI, Mr with its SI
     // value, then what the analysis reads.
     auto flexible = [](std::string so, std::string finalPSI, std::string mr, std::string mrSI,
@@ -106,16 +114,9 @@ std::vector<RecordCase> Cases() {
             last};
     };
     return {
-        {"rigid design typed with commas",
-         Calculated(WithCommas(Typed(RigidExample, false, ","))),
-         rigid({"W18", "5100000", "ESAL"}),
-         rigidDerived,
-         {"D", "10,00", "plg", "25,4", "cm"},
-         {},
-         ""},
         {"rigid traffic with the point under a comma desktop",
          Calculated(Typed(RigidExample, true, ",")),
-         rigid({"D", "10", "plg", "25,4", "cm"}),
+         rigidInputs,
          rigidDerived,
          {"W18", "6,15E+06", "ESAL"},
          {"W18 (completo)", "6147825", "ESAL"},
@@ -134,9 +135,20 @@ std::vector<RecordCase> Cases() {
          {"SN", "0.76", ""},
          {},
          testing::SNWarning},
+        // The slab found is thinner than the nomograph's thinnest, which is
+        // shown: the SI value is of the slab shown.
         {"rigid design at the minimum slab",
          Calculated(Typed(testing::MinimumRigid, false)),
-         {},
+         {{testing::SoName, "0.35", ""},
+          {testing::InitialPSIName, "4.2", ""},
+          {testing::FinalPSIName, "2.5", ""},
+          {RigidDesignCaptions.Label4, "50", RigidDesignCaptions.Label5, "13.6", "MPa/m"},
+          // The guide's concrete.
+          RigidRecord('.')[FirstInput + 4],
+          RigidRecord('.')[FirstInput + 5],
+          {testing::JName, "3.2", ""},
+          {testing::CdName, "1", ""},
+          {"W18", "50000", "ESAL"}},
          {{"ZR", "0", ""}, {"ΔPSI", "1.7", ""}},
          {"D", "5.00 mín.", "plg", "12.7", "cm"},
          {},
@@ -144,13 +156,21 @@ std::vector<RecordCase> Cases() {
     };
 }
 
+// The guide's rigid design, typed with commas, is the record stated once for
+// every face.
+TEST(DesignRecord, TheGuidesRigidDesignAsEveryFaceHoldsIt) {
+    const DesignRecord record = RecordOf(
+        Calculated(WithCommas(Typed(testing::RigidExample, false, ","))), RecordState::Current);
+    EXPECT_EQ(RecordRows(record), RigidRecord(','));
+    EXPECT_EQ(record.ResultInFull.Value, "");
+    EXPECT_EQ(record.Observation.Value, "");
+}
+
 TEST(DesignRecord, EachValueAsTheCalculationReadItWithItsSIEquivalent) {
     for (const RecordCase& c : Cases()) {
         SCOPED_TRACE(c.Name);
         const DesignRecord record = RecordOf(c.Sheet, RecordState::Current);
-        if (!c.Inputs.empty()) {
-            EXPECT_EQ(record.Inputs, c.Inputs);
-        }
+        EXPECT_EQ(record.Inputs, c.Inputs);
         EXPECT_EQ(record.Derived, c.Derived);
         EXPECT_EQ(record.Result, c.Result);
         EXPECT_EQ(record.ResultInFull, c.ResultInFull);
@@ -161,8 +181,7 @@ TEST(DesignRecord, EachValueAsTheCalculationReadItWithItsSIEquivalent) {
 TEST(DesignRecord, NamesTheModeAndTheReliabilityLevel) {
     const DesignRecord record =
         RecordOf(Calculated(Typed(testing::RigidExample, false, ",")), RecordState::Current);
-    EXPECT_EQ(record.Title,
-              "Viandor " + std::string(Version) + " — Diseño de pavimentos AASHTO 1993");
+    EXPECT_EQ(record.Title, testing::RecordHeading(Version));
     EXPECT_EQ(record.Pavement, (RecordEntry{"Tipo de Pavimento", "Pavimento rígido", ""}));
     EXPECT_EQ(record.Analysis,
               (RecordEntry{"Tipo de Análisis", RigidDesignCaptions.Option2_0, ""}));
@@ -192,7 +211,7 @@ TEST(DesignRecord, WithoutAResultOnlyTheTypedInputsAreListed) {
     const DesignRecord record = RecordOf(sheet, RecordState::NoResult);
     EXPECT_EQ(record.Pavement.Value, "Pavimento flexible");
     EXPECT_EQ(record.Analysis.Value, FlexibleDesignCaptions.Option2_0);
-    EXPECT_EQ(record.Reliability, (RecordEntry{ReliabilityName, "ningún nivel elegido", ""}));
+    EXPECT_EQ(record.Reliability, (RecordEntry{ReliabilityName, testing::NoLevelChosenText, ""}));
     EXPECT_EQ(record.Inputs, (std::vector<RecordEntry>{{testing::InitialPSIName, "4.2", ""}}));
     EXPECT_TRUE(record.Derived.empty());
     EXPECT_EQ(record.Result.Value, "");

@@ -121,9 +121,10 @@ class ScreenReader(page.PageTest):
     def test_a_refusal_is_an_alert_dialog_and_announces_nothing_more(self):
         self.form.click("Command1")
         role, name, description = self.spoken("#warning-box")
-        self.assertEqual((role, name), ("alertdialog", "Viandor Error"))
+        texts = page.test_data("texts")
+        self.assertEqual((role, name), ("alertdialog", texts["warningTitle"]))
         if description is not None:
-            self.assertEqual(description, page.test_data("texts")["messages"]["ReliabilityMessage"])
+            self.assertEqual(description, texts["messages"]["ReliabilityMessage"])
         self.assertEqual(self.spoken("#warning-ok")[:2], ("button", "Aceptar"))
         self.assertEqual(self.form.js("return document.getElementById('announcement').textContent"), "")
 

@@ -11,7 +11,9 @@ import page
 from page import Keys
 from selenium.common.exceptions import ElementClickInterceptedException, ElementNotInteractableException
 
-MESSAGES = page.test_data("texts")["messages"]
+TEXTS = page.test_data("texts")
+MESSAGES = TEXTS["messages"]
+TITLE = TEXTS["warningTitle"]
 NO_RELIABILITY = MESSAGES["ReliabilityMessage"]
 
 
@@ -19,7 +21,7 @@ class WarningBox(page.PageTest):
 
     def refuse(self):
         self.form.click("Command1")
-        self.assertEqual(self.form.warning_box(), ["Viandor Error", NO_RELIABILITY, "Aceptar"])
+        self.assertEqual(self.form.warning_box(), [TITLE, NO_RELIABILITY, "Aceptar"])
 
     def test_the_box_is_an_alertdialog_named_by_its_title_and_described_by_its_message(self):
         self.refuse()
@@ -28,7 +30,7 @@ class WarningBox(page.PageTest):
                               "const text = (a) => document.getElementById(d.getAttribute(a)).textContent;"
                               "return [d.getAttribute('role'), text('aria-labelledby'), text('aria-describedby'),"
                               "d.getAttribute('aria-modal'), document.getElementById('desktop').inert]")
-        self.assertEqual(dialog, ["alertdialog", "Viandor Error", NO_RELIABILITY, "true", True])
+        self.assertEqual(dialog, ["alertdialog", TITLE, NO_RELIABILITY, "true", True])
         self.assertEqual(self.form.js("return document.activeElement.id"), "warning-ok")
 
     def test_it_sits_over_the_middle_of_the_window_with_the_windows_button_look(self):

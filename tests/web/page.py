@@ -54,6 +54,18 @@ def manual_example(pavement, analysis):
     return next(e for e in test_data("manual") if e["options"] == [pavement, analysis])
 
 
+def worked_example(name, mark="."):
+    """The design run of the worked example `name` of tests/worked_examples.h
+    ("RigidExample"), shaped as the manual's, every number typed and the
+    result shown with the decimal mark `mark`."""
+    example = test_data("examples")[name]
+    texts = dict(example["texts"])
+    return {"options": ["Option1_1" if example["rigid"] else "Option1_0", "Option2_0"],
+            "reliability": texts.pop("Combo1"),
+            "texts": {control: text.replace(".", mark) for control, text in texts.items()},
+            "result": example["design"].replace(".", mark)}
+
+
 class Server:
     """A test's own server for `folder` (scripts/serve-web with `options`),
     which it stops and starts again on the same address (the same origin,

@@ -25,9 +25,8 @@ except ImportError:  # page.main() says so and skips
     PrintOptions = None
 
 PAPERS = {"A4": (21.0, 29.7), "Letter": (21.59, 27.94)}  # cm
-HEADING = f"Viandor {os.environ.get('VIANDOR_VERSION', '')} — Diseño de pavimentos AASHTO 1993"
 RECORD = page.test_data("texts")["record"]
-CHANGED, NO_RESULT = RECORD["dataChanged"], RECORD["noResult"]
+HEADING, CHANGED, NO_RESULT = RECORD["heading"], RECORD["dataChanged"], RECORD["noResult"]
 MONTHS = ["enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto",
           "septiembre", "octubre", "noviembre", "diciembre"]
 # Where the PDFs and their pictures are kept to be looked at.
@@ -35,7 +34,8 @@ PRINTED = os.path.join(page.STATE, "printed")
 
 
 def rigid_example():
-    return page.manual_example("Option1_1", "Option2_0")
+    """The guide's rigid design, whose record tests/expected_texts.h states."""
+    return page.worked_example("RigidExample")
 
 
 def captions(options):
@@ -43,30 +43,16 @@ def captions(options):
     return page.test_data("texts")["captions"][options]
 
 
-def si(value, factor):
-    """A value in SI units as the record writes it: three significant figures."""
-    return f"{float(f'{float(value) * factor:.2e}'):.15g}"
+def printed_line(name, value, unit, si_value, si_unit):
+    """A row of the record as the page prints it: "k: 72 pci (19.5 MPa/m)"."""
+    return name + ": " + value + (f" {unit}" if unit else "") + (f" ({si_value} {si_unit})" if si_value else "")
 
 
-def rigid_lines(example):
-    """The record's lines for the manual's rigid design: each input by its
-    spoken name as the calculation read it, with its unit and SI value, the
-    values derived from them, then the result."""
-    t = example["texts"]
-    names, mode = page.spoken_names("Option1_1"), captions("Option1_1 Option2_0")
-    psi, pci = 0.00689475729316836, 0.271447137526
-    return [
-        "Tipo de Pavimento: Pavimento rígido", f"Tipo de Análisis: {mode['Option2_0']}",
-        f"{names['Combo1']}: {example['reliability'].split()[0]} %",
-        *(f"{names[c]}: {float(t[c]):.15g}" for c in ("Text2", "Text3", "Text4")),
-        f"{mode['Label4']}: {float(t['Text5']):.15g} {mode['Label5']} ({si(t['Text5'], pci)} MPa/m)",
-        f"Módulo de elasticidad del concreto - Ec: {float(t['Text1']):.15g} psi ({si(t['Text1'], psi)} MPa)",
-        f"Módulo de rotura del concreto - Sc: {float(t['Text8']):.15g} psi ({si(t['Text8'], psi)} MPa)",
-        f"{names['Text9']}: {float(t['Text9']):.15g}",
-        f"{names['Text10']}: {float(t['Text10']):.15g}",
-        f"W18: {float(t['Text7']):.15g} ESAL",
-        mode["Frame6"], f"D: {example['result']} plg ({si(example['result'], 2.54)} cm)",
-    ]
+def rigid_lines():
+    """The printed lines of the guide's rigid design: its record's rows, the
+    result (the last) under the caption of its frame."""
+    lines = [printed_line(*row) for row in RECORD["rigidExample"]]
+    return lines[:-1] + [captions("Option1_1 Option2_0")["Frame6"]] + lines[-1:]
 
 
 def squeezed(text):
@@ -116,7 +102,7 @@ class PrintedRecord(page.PageTest):
                 lines, pages = self.printed(paper, "rigid-design")
                 self.assertEqual(pages, 1)
                 self.assert_heading(lines)
-                self.assert_lines_in_order(rigid_lines(example), lines)
+                self.assert_lines_in_order(rigid_lines(), lines)
                 self.assert_changed(lines, False)
                 # The window's buttons and links are not printed.
                 for word in ("Calcular", "Salir", "Manual de usuario"):
@@ -135,7 +121,7 @@ class PrintedRecord(page.PageTest):
                 self.assertEqual(pages, 1)
                 self.assert_heading(lines)
                 self.assert_changed(lines, True)
-                self.assert_lines_in_order(rigid_lines(example), lines)
+                self.assert_lines_in_order(rigid_lines(), lines)
                 self.assertNotIn(page.spoken_names("Option1_1")["Text2"] + ": 0.9", lines)
 
     def test_before_any_result_only_what_is_typed(self):
@@ -148,7 +134,7 @@ class PrintedRecord(page.PageTest):
                 self.assert_heading(lines)
                 self.assert_lines_in_order(["Tipo de Pavimento: Pavimento flexible",
                                             f"Tipo de Análisis: {mode['Option2_0']}",
-                                            f"{names['Combo1']}: ningún nivel elegido", f"{names['Text3']}: 4.2",
+                                            f"{names['Combo1']}: {RECORD['noLevelChosen']}", f"{names['Text3']}: 4.2",
                                             NO_RESULT], lines)
                 untyped = (names["Text2"] + ":", mode["Label4"] + ":", "W18:", "SN:")
                 self.assertFalse([line for line in lines if line.startswith(untyped)], lines)
@@ -162,6 +148,10 @@ class RecordOnScreen(page.PageTest):
     def record(self):
         self.form.js("window.dispatchEvent(new Event('beforeprint'))")
         return self.form.js("return document.querySelector('.record-body').textContent")
+
+    def state(self):
+        """The record's state as the engine gave it with the page last written."""
+        return self.form.js("return document.querySelector('.record-body').dataset.state")
 
     def test_the_record_says_when_the_data_changed_since_the_last_calculation(self):
         example = rigid_example()
@@ -192,6 +182,7 @@ class RecordOnScreen(page.PageTest):
                 change(self.form)
                 record = self.record()
                 self.assertEqual(CHANGED in record, changed, record)
+                self.assertEqual(self.state(), "Stale" if changed else "Current")
                 self.assertIn(f"D: {example['result']} plg", record)
                 self.assertIn(f"{so}: {example['texts']['Text2']}", record)
 
@@ -216,6 +207,7 @@ class RecordOnScreen(page.PageTest):
         record = self.record()
         self.assertIn(NO_RESULT, record)
         self.assertNotIn("D:", record)
+        self.assertEqual(self.state(), "NoResult")
 
     def test_nothing_of_it_shows_on_screen_and_the_window_stays(self):
         self.form.run_example(rigid_example())
@@ -223,7 +215,7 @@ class RecordOnScreen(page.PageTest):
         self.record()
         for selector in (".record-heading", ".record-body"):
             self.assertFalse(self.form.driver.find_element(page.By.CSS_SELECTOR, selector).is_displayed())
-        self.assertNotIn("Diseño de pavimentos AASHTO 1993 —", self.form.js("return document.body.innerText"))
+        self.assertNotIn(HEADING, self.form.js("return document.body.innerText"))
         self.assertEqual(self.form.box("window").rect, window)
 
 

@@ -62,13 +62,6 @@ def rigid_example():
     return page.manual_example("Option1_1", "Option2_0")
 
 
-def guide_rigid():
-    """The guide's rigid design, typed with commas as in a comma language."""
-    texts = page.test_data("examples")["RigidExample"]["texts"]
-    return {"options": ["Option1_1", "Option2_0"], "reliability": texts["Combo1"],
-            "texts": {name: text.replace(".", ",") for name, text in texts.items() if name != "Combo1"}}
-
-
 def said(form):
     return form.js("return document.getElementById('announcement').textContent.trimEnd()")
 
@@ -96,6 +89,7 @@ class FooterButtons(page.PageTest):
             return data.getData('text/plain');""")
         self.assertEqual(copied, self.form.shown("Text6"))
         self.assertTrue(copied)
+        self.form.wait_for(lambda: said(self.form) == RECORD["resultCopied"], "the copy said")
         # A selection in a field is the field's to copy.
         copied = self.form.js("""const field = document.getElementById('Text2');
             field.focus(); field.select();
@@ -125,7 +119,7 @@ class ClipboardInChromium(unittest.TestCase):
 
     def test_copiar_registro_gives_one_table_and_tab_separated_rows(self):
         self.permit("granted")
-        self.form.run_example(guide_rigid())
+        self.form.run_example(page.worked_example("RigidExample", ","))
         self.assertEqual(self.form.shown("Text6"), "10,00")
         self.form.driver.find_element(page.By.ID, "copy-record").click()
         self.form.wait_for(lambda: said(self.form) == RECORD["copied"], "the copy said")
@@ -148,7 +142,7 @@ class ClipboardInChromium(unittest.TestCase):
 
     def test_a_refused_clipboard_is_said_and_nothing_else_changes(self):
         self.permit("denied")
-        self.form.run_example(guide_rigid())
+        self.form.run_example(page.worked_example("RigidExample", ","))
         before = [self.form.shown(name) for name in ("Text6", "Text2", "Text7")]
         self.form.driver.find_element(page.By.ID, "copy-record").click()
         self.form.wait_for(lambda: said(self.form) == RECORD["refused"], "the refusal said")

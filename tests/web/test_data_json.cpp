@@ -15,13 +15,15 @@
 //            the text of each input control, and the result and observation
 //            the manual promises;
 //   texts    the texts the desktop's tests expect (tests/expected_texts.h):
-//            the messages by name, each mode's captions by its two options,
-//            each control's spoken name and description, and the design
-//            record's texts and its rows for the guide's rigid design.
+//            the messages by name and their box's title, each mode's
+//            captions by its two options, each control's spoken name and
+//            description, and the design record's texts (its heading with
+//            this build's version) and its rows for the guide's rigid design.
 
 #include "layout/binding.h"
 #include "layout/captions.h"
 #include "layout/column.h"
+#include "layout/release.h"
 #include "manual_examples.h"
 #include "tests/expected_texts.h"
 #include "tests/worked_examples.h"
@@ -159,7 +161,7 @@ std::string Texts() {
         {"ThicknessWarning", ThicknessWarning},
         {"MinimumWarning", MinimumWarning},
     };
-    std::string json = "{\"messages\": {";
+    std::string json = "{\"warningTitle\": " + Quoted(WarningTitleText) + ",\n\"messages\": {";
     for (const auto& [name, text] : messages)
         json += (name == messages[0].first ? "\n" : ",\n") + Quoted(name) + ": " + Quoted(text);
     json += "},\n\"captions\": {";
@@ -190,12 +192,15 @@ std::string Texts() {
                     ", " + Quoted(row.Name) + ", " + Quoted(row.Description) + "]";
         json += "]";
     }
-    json += "},\n\"record\": {\"headings\": [";
+    json += "},\n\"record\": {\"heading\": " + Quoted(RecordHeading(viandor::Version)) +
+            ",\n\"headings\": [";
     for (const char* heading : RecordHeadings)
         json += (heading == RecordHeadings[0] ? "" : ", ") + Quoted(heading);
     json += "],\n\"noResult\": " + Quoted(NoResultText) +
             ",\n\"dataChanged\": " + Quoted(DataChangedText) +
+            ",\n\"noLevelChosen\": " + Quoted(NoLevelChosenText) +
             ",\n\"copied\": " + Quoted(RecordCopiedText) +
+            ",\n\"resultCopied\": " + Quoted(ResultCopiedText) +
             ",\n\"refused\": " + Quoted(ClipboardRefusedText) + ",\n\"rigidExample\": [";
     for (const RecordCells& row : RigidExampleRecord)
         json += (&row == RigidExampleRecord ? "\n[" : ",\n[") + Quoted(row.Name) + ", " +

@@ -258,7 +258,7 @@ private slots:
         Press(*form, "Command1");
         QCOMPARE(warnings.size(), std::size_t(1));
         QCOMPARE(QString::fromStdString(warnings[0].Text), QString(ReliabilityMessage));
-        QCOMPARE(QString::fromStdString(warnings[0].Title), QString("Viandor Error"));
+        QCOMPARE(QString::fromStdString(warnings[0].Title), QString(WarningTitleText));
     }
 
     // Neither button is a default or cancel button: Enter and Escape in a
@@ -291,7 +291,7 @@ private slots:
         DismissBoxWhenShown(form.get(), Dismiss::Ok, &box);
         Press(*form, "Command1");
         QCOMPARE(box.Text, QString(SoMessage));
-        QCOMPARE(box.Title, QString("Viandor Error"));
+        QCOMPARE(box.Title, QString(WarningTitleText));
         QCOMPARE(box.Icon, QMessageBox::Warning);
         QCOMPARE(box.Buttons, qsizetype(1));
         QVERIFY(box.ModalOver);

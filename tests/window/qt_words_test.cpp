@@ -8,6 +8,7 @@
 // Qt's catalogue for it the same way.
 
 #include "form_fixture.h"
+#include "tests/expected_texts.h"
 #include "window/look.h"
 #include "window/qt_translation.h"
 
@@ -72,7 +73,7 @@ private slots:
         SeenBox box;
         DismissBoxWhenShown(form.get(), Dismiss::Ok, &box);
         Press(*form, "Command1");
-        QCOMPARE(box.Title, QString("Viandor Error"));
+        QCOMPARE(box.Title, QString(WarningTitleText));
         QCOMPARE(box.OkText, words.Ok);
     }
 

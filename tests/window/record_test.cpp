@@ -11,6 +11,8 @@
 
 #include "form_fixture.h"
 #include "layout/design_record.h"
+#include "layout/printed_page.h"
+#include "layout/record_date.h"
 #include "layout/release.h"
 #include "tests/expected_texts.h"
 #include "window/look.h"
@@ -43,7 +45,7 @@ using namespace viandor::testing;
 
 namespace {
 
-const QString Heading = "Viandor " + Text(Version) + " — Diseño de pavimentos AASHTO 1993";
+const QString Heading = QString::fromStdString(RecordHeading(Version));
 
 // The rows the record of the guide's rigid design holds, numbers with ".".
 QList<QStringList> RigidRows() {
@@ -152,7 +154,8 @@ class RecordTest : public QObject {
             printer.setOutputFileName(pdf);
             printer.setPageSize(QPageSize(QPageSize::A4));
             printer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
-            PaintRecord(printer, form->Record(), form->RecordedSheet(), RecordDate());
+            PaintRecord(printer, PrintedPageOf(form->Record(), RecordDateNow()),
+                        form->RecordedSheet());
         }
         const QString info = Run("pdfinfo", {pdf});
         const int pages = QRegularExpression("Pages:\\s+(\\d+)").match(info).captured(1).toInt();
@@ -192,6 +195,23 @@ private slots:
         QVERIFY(lines.join(' ').contains(QString(DataChangedText)));
         QVERIFY(lines.contains("W18: 5100000 ESAL"));
         QVERIFY(lines.contains(WithMark("D: 10.00 plg (25.4 cm)")));
+    }
+
+    // Before any result the page lists only what is typed, and says so.
+    void beforeAnyResultThePageListsWhatIsTyped() {
+        Type(*form, "Text3", WithMark("4.2"));
+        const auto [lines, pages] = Printed();
+        if (pages == 0)
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QCOMPARE(pages, 1);
+        QVERIFY2(lines.contains(Heading), qPrintable(lines.join('\n')));
+        for (const QString& line :
+             {Text(ReliabilityName) + ": " + NoLevelChosenText,
+              Text(InitialPSIName) + ": " + WithMark("4.2"), QString(NoResultText)})
+            QVERIFY2(lines.contains(line), qPrintable(line + " not in:\n" + lines.join('\n')));
+        QVERIFY(!lines.join(' ').contains(QString(DataChangedText)));
+        for (const QString& line : lines)
+            QVERIFY2(!line.startsWith(Text(SoName) + ":"), qPrintable(line));
     }
 
     // Ctrl+P opens the preview of that one page.
@@ -253,6 +273,7 @@ private slots:
         QApplication::clipboard()->clear();
         QTest::keyClick(Find(*form, "Option1_1"), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), WithMark("10.00"));
+        QCOMPARE(Announced(), QString(ResultCopiedText));
 
         auto* so = Find<QLineEdit>(*form, "Text2");
         QTest::mouseClick(so, Qt::LeftButton);

@@ -2,13 +2,14 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The design record a printed page carries: a heading with the version and
-// the date of printing above the window, and the design as text below it.
-// The engine keeps the record of the last successful "Calcular" and says
-// whether the controls changed since; without a result, what is typed.
-// While printing, the window shows what it showed at that calculation, so
-// the picture, the list and the result agree. Written just before printing;
-// never shown on screen (print.css).
+// The design record a printed page carries, as the engine describes the
+// page: a heading with the version and the date of printing above the
+// window, and the design as text below it. The engine keeps the record of
+// the last successful "Calcular" and says whether the controls changed
+// since; without a result, what is typed. While printing, the window shows
+// what it showed at that calculation, so the picture, the list and the
+// result agree. Written just before printing; never shown on screen
+// (print.css).
 
 function element(tag, className, text) {
   const e = document.createElement(tag);
@@ -18,23 +19,14 @@ function element(tag, className, text) {
 }
 
 // "k: 72 pci (19,5 MPa/m)"
-function line(entry) {
+function line({ name, value }) {
   const row = element("div", "record-entry");
-  row.append(element("span", "record-name", `${entry.name}:`), " ", element("span", "record-value", entry.text));
+  row.append(element("span", "record-name", `${name}:`), " ", element("span", "record-value", value));
   return row;
 }
 
-// The date of a record, as the desktop writes it: "13 de diciembre de 2026, 17:54".
-export function recordDate() {
-  const lang = document.documentElement.lang || undefined;
-  const now = new Date();
-  const day = new Intl.DateTimeFormat(lang, { day: "numeric", month: "long", year: "numeric" }).format(now);
-  const time = new Intl.DateTimeFormat(lang, { hour: "2-digit", minute: "2-digit", hourCycle: "h23" }).format(now);
-  return `${day}, ${time}`;
-}
-
 export class DesignRecord {
-  // `page.record()` collects the controls and gives the engine's record;
+  // `page.printedPage()` collects the controls and gives the engine's page;
   // `page.showRecorded()` and `page.showNow()` redraw the window from the
   // recorded sheet and from the sheet now.
   constructor(layout, page) {
@@ -52,22 +44,21 @@ export class DesignRecord {
   }
 
   write() {
-    const record = this.page.record();
+    const printed = this.page.printedPage();
     this.page.showRecorded();
-    this.heading.replaceChildren(element("div", "record-title", record.title), element("div", "record-date", recordDate()));
+    this.heading.replaceChildren(element("div", "record-title", printed.title), element("div", "record-date", printed.date));
 
     const parts = [];
-    if (record.state && record.result.length) parts.push(element("p", "record-changed", record.state));
+    if (printed.notice) parts.push(element("p", "record-changed", printed.notice));
     const data = element("div", "record-data");
-    data.append(...record.lines.map(line));
+    data.append(...printed.data.map(line));
     parts.push(data);
-    const result = element("div", "record-result");
-    if (record.result.length) {
-      result.append(element("div", "record-caption", record.resultCaption), ...record.result.map(line));
-    } else {
-      result.append(element("div", "record-caption", record.state));
+    for (const { heading, lines } of printed.parts) {
+      const part = element("div", "record-part");
+      part.append(element("div", "record-caption", heading), ...lines.map(line));
+      parts.push(part);
     }
-    parts.push(result);
+    this.body.dataset.state = printed.state;
     this.body.replaceChildren(...parts);
   }
 }

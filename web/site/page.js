@@ -108,12 +108,12 @@ function announce(text) {
 }
 
 async function calculate() {
-  const refusal = run(() => sheet.calculate());
-  if (refusal) {
+  const outcome = run(() => sheet.calculate());
+  if (outcome.refused) {
     announce("");
-    await showWarningBox(refusal.text, refusal.title);
+    await showWarningBox(outcome.text, outcome.title);
   } else {
-    announce(sheet.announcement());
+    announce(outcome.announcement);
     // Zoomed in, the result may lie off the screen: bring all of it in.
     result.scrollIntoView({ block: "nearest", inline: "nearest" });
   }
@@ -149,12 +149,12 @@ function exit() {
 // What is printed and copied: the design of the last "Calcular", or what
 // is typed, as the engine records it against the controls now.
 new DesignRecord(layout, {
-  record: () => { collect(); return sheet.record(); },
+  printedPage: () => { collect(); return sheet.printedPage(); },
   showRecorded: () => redraw(sheet.recordedView()),
   showNow: () => redraw(),
 });
 const copyRecord = enableCopying({
-  forms: (date) => { collect(); return sheet.recordForms(date); },
+  forms: () => { collect(); return sheet.recordForms(); },
   result: () => sheet.result(),
 }, engine.recordTexts(), announce);
 document.getElementById("print-record").addEventListener("click", () => window.print());
@@ -163,8 +163,8 @@ document.getElementById("copy-record").addEventListener("click", copyRecord);
 for (const g of binding.groups) {
   for (const option of group(g)) option.addEventListener("change", () => { if (option.checked) run(() => sheet.click(g.name)); });
 }
-control("Command1").focus.addEventListener("click", calculate);
-control("Command2").focus.addEventListener("click", exit);
+control(binding.calculate).focus.addEventListener("click", calculate);
+control(binding.exit).focus.addEventListener("click", exit);
 document.getElementById("window-close").addEventListener("click", exit);
 // The result box has a look of its own: it can be neither edited nor focused.
 const result = control(binding.result).focus;

@@ -8,8 +8,6 @@
 // the shown result. What happened is said in the live region; where the
 // browser refuses its clipboard, nothing else changes.
 
-import { recordDate } from "./design-record.js";
-
 // Whether the user has text selected, in a field or on the page.
 function textSelected() {
   const active = document.activeElement;
@@ -17,7 +15,7 @@ function textSelected() {
   return !document.getSelection().isCollapsed && document.getSelection().toString() !== "";
 }
 
-// `page.forms(date)` collects the controls and gives { html, text };
+// `page.forms()` collects the controls and gives { html, text }, dated now;
 // `page.result()` the shown result; `say(text)` speaks in the live region.
 export function enableCopying(page, texts, say) {
   document.addEventListener("copy", (event) => {
@@ -33,7 +31,7 @@ export function enableCopying(page, texts, say) {
   });
 
   return async function copyRecord() {
-    const { html, text } = page.forms(recordDate());
+    const { html, text } = page.forms();
     try {
       if (!navigator.clipboard || typeof ClipboardItem === "undefined") throw new Error("no asynchronous clipboard");
       await navigator.clipboard.write([new ClipboardItem({

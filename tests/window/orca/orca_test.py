@@ -116,7 +116,7 @@ class Walk:
         """Presses "Calcular" (which has the focus) to a refusal, dismisses the
         box with Enter and hands the window the keyboard back."""
         since = len(self.session.speech())
-        self.step(what, ["space"], [r"^alert Viandor Error", "^" + re.escape(message),
+        self.step(what, ["space"], ["^alert " + re.escape(TEXTS["warningTitle"]), "^" + re.escape(message),
                                     r"^OK push button"])
         self.session.keys("Return")
         self.session.focus_window()

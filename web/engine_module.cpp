@@ -2,27 +2,27 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The web page's hold on the engine: one design sheet with the operations the
-// window's events run, what the sheet shows in every control, and the layout
-// table the page builds its controls from. The page keeps no state of its
-// own beyond what its controls show.
+// The engine's module for the web page: one design sheet with the
+// operations the window's events run, what the sheet shows in every control,
+// the design record's page and forms, and the layout and binding tables the
+// page builds its controls from. The page keeps no state of its own beyond
+// what its controls show.
 
-#include "layout/binding.h"
-
-#include "engine/calculate.h"
 #include "engine/design_sheet.h"
 #include "engine/modes.h"
-#include "layout/announcement.h"
+#include "layout/binding.h"
+#include "layout/calculate_command.h"
 #include "layout/captions.h"
 #include "layout/column.h"
 #include "layout/control_table.h"
 #include "layout/design_record.h"
+#include "layout/printed_page.h"
+#include "layout/record_date.h"
 #include "layout/record_forms.h"
 #include "layout/record_keeper.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +62,15 @@ const char* AlignName(TextAlign align) {
     case TextAlign::Left: return "left";
     case TextAlign::Center: return "center";
     case TextAlign::Right: return "right";
+    }
+    return "";
+}
+
+const char* StateName(RecordState state) {
+    switch (state) {
+    case RecordState::NoResult: return "NoResult";
+    case RecordState::Current: return "Current";
+    case RecordState::Stale: return "Stale";
     }
     return "";
 }
@@ -134,9 +143,9 @@ val RecordTexts() {
     return texts;
 }
 
-// The input text boxes the page copies into the sheet before an operation.
 // The binding table, for the page to walk: the text boxes it copies in, the
-// combo, the option groups and where the focus starts.
+// combo, the option groups, the result, the two buttons and where the focus
+// starts.
 val Bindings() {
     val inputs = val::array();
     for (const TextBinding& text : TextBindings)
@@ -157,6 +166,8 @@ val Bindings() {
     b.set("combo", Str(ReliabilityCombo.Name));
     b.set("groups", groups);
     b.set("result", Str(ResultText.Name));
+    b.set("calculate", Str(CalculateButton.Name));
+    b.set("exit", Str(ExitButton.Name));
     b.set("firstFocus", Str(FirstFocus));
     return b;
 }
@@ -189,51 +200,53 @@ public:
 
     // Runs "Calcular". The page cannot wait inside the command for its box
     // to close; a refusal is the command's last act, so the box is returned
-    // and shown once the command has ended. Null when nothing was refused.
+    // and shown once the command has ended, as is the line to announce.
     val Calculate() {
-        std::optional<std::pair<std::string, std::string>> refusal;
-        viandor::Calculate(sheet, [&refusal](std::string_view text, std::string_view title) {
-            refusal.emplace(text, title);
-        });
-        keeper.Calculated(sheet, refusal.has_value());
-        if (!refusal)
-            return val::null();
-        val box = val::object();
-        box.set("text", refusal->first);
-        box.set("title", refusal->second);
-        return box;
+        const CalculateOutcome outcome = CalculateCommand(sheet, keeper);
+        val result = val::object();
+        result.set("refused", outcome.Refused);
+        result.set("text", outcome.Text);
+        result.set("title", outcome.Title);
+        result.set("announcement", outcome.Announcement);
+        return result;
     }
 
-    // What a screen reader says after a calculation that shows a result.
-    std::string Announcement() const { return ResultLine(sheet); }
-
-    // The record of the last successful "Calcular" against the controls
-    // as last collected: its lines as printed, and its state.
-    val Record() const {
-        const DesignRecord record = keeper.Record(sheet);
-        auto lines = [](const std::vector<RecordEntry>& entries) {
+    // The record's printed page, printed now, against the controls as last
+    // collected.
+    val PrintedPage() const {
+        const viandor::PrintedPage page = PrintedPageOf(keeper.Record(sheet), RecordDateNow());
+        auto lines = [](const std::vector<PrintedLine>& printed) {
             val array = val::array();
-            for (const RecordEntry& entry : entries) {
-                val line = val::object();
-                line.set("name", entry.Name);
-                line.set("text", ValueTextOf(entry));
-                array.call<void>("push", line);
+            for (const PrintedLine& line : printed) {
+                val l = val::object();
+                l.set("name", line.Name);
+                l.set("value", line.Value);
+                array.call<void>("push", l);
             }
             return array;
         };
-        val r = val::object();
-        r.set("title", record.Title);
-        r.set("state", Str(StateLine(record)));
-        r.set("current", record.State == RecordState::Current);
-        r.set("lines", lines(DataRows(record)));
-        r.set("resultCaption", record.ResultCaption);
-        r.set("result", lines(ResultRows(record)));
-        return r;
+        val parts = val::array();
+        for (const PagePart& part : page.Parts) {
+            val p = val::object();
+            p.set("heading", part.Heading);
+            p.set("lines", lines(part.Lines));
+            parts.call<void>("push", p);
+        }
+        val p = val::object();
+        p.set("title", page.Title);
+        p.set("date", page.Date);
+        p.set("state", StateName(page.State));
+        p.set("notice", page.Notice);
+        p.set("data", lines(page.Data));
+        p.set("parts", parts);
+        return p;
     }
 
-    // The record as the clipboard takes it: one HTML table and tab-separated rows.
-    val RecordForms(const std::string& date) const {
+    // The record as the clipboard takes it, made now: one HTML table and
+    // tab-separated rows.
+    val RecordForms() const {
         const DesignRecord record = keeper.Record(sheet);
+        const std::string date = RecordDateNow();
         val forms = val::object();
         forms.set("html", RecordHtml(record, date));
         forms.set("text", RecordTsv(record, date));
@@ -314,9 +327,8 @@ EMSCRIPTEN_BINDINGS(viandor) {
         .function("startUp", &Sheet::StartUp)
         .function("click", &Sheet::Click)
         .function("calculate", &Sheet::Calculate)
-        .function("announcement", &Sheet::Announcement)
         .function("view", &Sheet::View)
-        .function("record", &Sheet::Record)
+        .function("printedPage", &Sheet::PrintedPage)
         .function("recordForms", &Sheet::RecordForms)
         .function("result", &Sheet::Result)
         .function("recordedView", &Sheet::RecordedView);

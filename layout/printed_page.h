@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The design record's printed page, as every face prints it, from the top:
+// a heading (the title, and the date it was printed), the window as it stood
+// at the calculation the record holds (the face draws it), a notice where
+// the window's data changed since, the lines of the data, and below a rule
+// each, the parts that answer them: the result under its frame's caption, or
+// the statement that there is none. A face only renders this.
+
+#include "layout/design_record.h"
+
+#include <string>
+#include <vector>
+
+namespace viandor {
+
+// "k: 72 pci (19,5 MPa/m)": the name in bold, then the value as it reads.
+struct PrintedLine {
+    std::string Name, Value;
+};
+
+// A heading in bold and its lines; a heading without lines is a statement.
+struct PagePart {
+    std::string Heading;
+    std::vector<PrintedLine> Lines;
+};
+
+struct PrintedPage {
+    std::string Title, Date;
+    RecordState State = RecordState::NoResult;
+    std::string Notice; // in a box above the data: the data changed since; empty otherwise
+    std::vector<PrintedLine> Data;
+    std::vector<PagePart> Parts;
+};
+
+// The page of `record`, printed at `date` (layout/record_date.h).
+PrintedPage PrintedPageOf(const DesignRecord& record, std::string date);
+
+} // namespace viandor

@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// What the design record's commands are called on each face: the desktop
+// window's menu and its items, and the web page's footer buttons (the web
+// build writes these two into the page, reading them from this file as
+// written: one definition a line).
+
+#include <string_view>
+
+namespace viandor {
+
+inline constexpr std::string_view RecordMenuTitle = "Registro de diseño";
+inline constexpr std::string_view PrintRecordItem = "Imprimir registro de diseño…";
+inline constexpr std::string_view CopyRecordItem = "Copiar registro de diseño";
+inline constexpr std::string_view CopyResultItem = "Copiar resultado";
+
+inline constexpr std::string_view PrintRecordButton = "Imprimir registro";
+inline constexpr std::string_view CopyRecordButton = "Copiar registro";
+
+} // namespace viandor

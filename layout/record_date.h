@@ -1,0 +1,21 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// When a design record was made, written the same on every face and
+// whatever the desktop's or the browser's language: "13 de diciembre de
+// 2026, 18:39".
+
+#include <ctime>
+#include <string>
+
+namespace viandor {
+
+// `local`: a local time (tm_year from 1900, tm_mon from 0).
+std::string RecordDate(const std::tm& local);
+
+// Now, in the local time zone.
+std::string RecordDateNow();
+
+} // namespace viandor

@@ -1,0 +1,83 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The record's printed page as both faces render it: the heading and its
+// date, the notice where the data changed, the data's lines and the part
+// below them, the result or the statement that there is none.
+
+#include "engine/calculate.h"
+#include "engine/modes.h"
+#include "layout/printed_page.h"
+#include "layout/record_date.h"
+#include "layout/release.h"
+#include "tests/engine/sheets.h"
+#include "tests/expected_texts.h"
+
+#include <gtest/gtest.h>
+
+namespace viandor {
+namespace {
+
+std::tm Time(int year, int month, int day, int hour, int minute) {
+    std::tm time{};
+    time.tm_year = year - 1900;
+    time.tm_mon = month - 1;
+    time.tm_mday = day;
+    time.tm_hour = hour;
+    time.tm_min = minute;
+    return time;
+}
+
+TEST(RecordDate, InSpanishWithTheTimeOnTwentyFourHours) {
+    EXPECT_EQ(RecordDate(Time(2026, 12, 13, 18, 39)), "13 de diciembre de 2026, 18:39");
+    EXPECT_EQ(RecordDate(Time(2027, 1, 5, 9, 5)), "5 de enero de 2027, 09:05");
+    EXPECT_EQ(RecordDate(Time(2028, 9, 30, 0, 0)), "30 de septiembre de 2028, 00:00");
+}
+
+DesignSheet CalculatedRigid() {
+    DesignSheet sheet = testing::ExampleSheet(testing::RigidExample, false);
+    sheet.DecimalMark = ",";
+    PavementTypeClick(sheet);
+    testing::RecordingBox box;
+    Calculate(sheet, box.Box());
+    EXPECT_TRUE(box.Texts.empty());
+    return sheet;
+}
+
+TEST(PrintedPage, TheResultBelowTheDataAndANoticeWhereTheDataChanged) {
+    const DesignSheet sheet = CalculatedRigid();
+    for (const RecordState state : {RecordState::Current, RecordState::Stale}) {
+        SCOPED_TRACE(state == RecordState::Stale ? "stale" : "current");
+        const PrintedPage page = PrintedPageOf(RecordOf(sheet, state), "13 de diciembre de 2026");
+        EXPECT_EQ(page.Title, testing::RecordHeading(Version));
+        EXPECT_EQ(page.Date, "13 de diciembre de 2026");
+        EXPECT_EQ(page.State, state);
+        EXPECT_EQ(page.Notice, state == RecordState::Stale ? testing::DataChangedText : "");
+        ASSERT_EQ(page.Data.size(), 3 + 9 + 2u);
+        EXPECT_EQ(page.Data[6].Name, testing::RigidDesignCaptions.Label4);
+        EXPECT_EQ(page.Data[6].Value, "72 pci (19,5 MPa/m)");
+        ASSERT_EQ(page.Parts.size(), 1u);
+        EXPECT_EQ(page.Parts[0].Heading, testing::RigidDesignCaptions.Frame6);
+        ASSERT_EQ(page.Parts[0].Lines.size(), 1u);
+        EXPECT_EQ(page.Parts[0].Lines[0].Name, "D");
+        EXPECT_EQ(page.Parts[0].Lines[0].Value, "10,00 plg (25,4 cm)");
+    }
+}
+
+TEST(PrintedPage, WithoutAResultItSaysSoBelowWhatIsTyped) {
+    DesignSheet sheet;
+    StartUp(sheet);
+    sheet.Text3 = "4.2";
+    const PrintedPage page = PrintedPageOf(RecordOf(sheet, RecordState::NoResult), "");
+    EXPECT_EQ(page.Notice, "");
+    ASSERT_EQ(page.Data.size(), 4u);
+    EXPECT_EQ(page.Data[2].Value, testing::NoLevelChosenText);
+    EXPECT_EQ(page.Data[3].Name, testing::InitialPSIName);
+    ASSERT_EQ(page.Parts.size(), 1u);
+    EXPECT_EQ(page.Parts[0].Heading, testing::NoResultText);
+    EXPECT_TRUE(page.Parts[0].Lines.empty());
+}
+
+} // namespace
+} // namespace viandor
