@@ -17,6 +17,7 @@
 #include "window/result_announcement.h"
 #include "window/system_menu.h"
 #include "window/text.h"
+#include "window/user_manual.h"
 #include "window/warning_box.h"
 #include "window/window_icon.h"
 
@@ -94,6 +95,7 @@ Form1::Form1(QWidget* parent)
     Run([this] { StartUp(sheet); });
     ConnectEvents();
     actions = new RecordActions(this);
+    new UserManual(this);
     PlaceInScreenCentre();
 }
 

@@ -6,9 +6,12 @@
 
 #include "layout/design_record.h"
 #include "layout/record_forms.h"
+#include "window/copy_note.h"
 #include "window/main_window.h"
+#include "window/print_setup.h"
 #include "window/record_print.h"
 #include "window/text.h"
+#include "window/user_manual.h"
 
 #include <QAction>
 #include <QApplication>
@@ -85,6 +88,7 @@ void RecordActions::ExecWindowMenu(const QPoint& globalPos) {
     menu.setAccessibleName(Text(WindowMenuTitle));
     for (QAction* action : actions)
         menu.addAction(action);
+    UserManual::AddToMenu(menu, form);
     menu.exec(globalPos);
 }
 
@@ -125,10 +129,12 @@ void RecordActions::PrintPreview() {
     const DesignSheet pictured = form->RecordedSheet();
     const QString date = RecordDate();
     QPrinter printer;
+    PreparePrinter(printer);
     printer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
     QPrintPreviewDialog preview(&printer, form);
     preview.setObjectName(QStringLiteral("PrintPreview"));
     preview.setWindowTitle(Text(PrintText));
+    PreparePreview(preview, form);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
             [&](QPrinter* target) { PaintRecord(*target, record, pictured, date); });
     preview.exec();
@@ -142,6 +148,7 @@ void RecordActions::CopyRecordNow() {
     data->setText(QString::fromStdString(RecordTsv(record, date)));
     QApplication::clipboard()->setMimeData(data);
     form->Announce(Text(RecordCopied));
+    CopyNote::Show(form, Text(RecordCopied));
 }
 
 void RecordActions::CopyResultNow() {
@@ -149,10 +156,12 @@ void RecordActions::CopyResultNow() {
     if (result.empty()) {
         // Nothing to copy: the clipboard keeps what it holds.
         form->Announce(Text(NoResult));
+        CopyNote::Show(form, Text(NoResult));
         return;
     }
     QApplication::clipboard()->setText(QString::fromStdString(result));
     form->Announce(Text(ResultCopied));
+    CopyNote::Show(form, Text(ResultCopied));
 }
 
 } // namespace viandor

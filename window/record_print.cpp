@@ -8,6 +8,7 @@
 #include "layout/record_forms.h"
 #include "window/control_factory.h"
 #include "window/main_window.h"
+#include "window/paper_look.h"
 #include "window/text.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -65,6 +66,7 @@ QString RecordDate() {
 }
 
 QImage WindowPicture(const DesignSheet& sheet, qreal scale) {
+    const PaperPaletteScope paper;
     Form1 window;
     window.ShowSheet(sheet);
     const QSize size(window.width(), TwipsToPixels(PrintedFormHeight()));
@@ -96,7 +98,7 @@ void PaintRecord(QPrinter& printer, const DesignRecord& record, const DesignShee
     document.addResource(QTextDocument::ImageResource, PictureName, picture);
     document.setHtml(RecordBody(record, date, shown));
     QPainter painter(&printer);
-    document.drawContents(&painter);
+    DrawOnPaper(document, painter);
 }
 
 } // namespace viandor
