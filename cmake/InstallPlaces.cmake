@@ -7,7 +7,6 @@
 # installation folder. The program finds the manual from its own folder
 # (F1), through VIANDOR_MANUAL_FROM_PROGRAM.
 
-include_guard(GLOBAL)
 include(GNUInstallDirs)
 
 if(WIN32)

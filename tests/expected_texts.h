@@ -162,6 +162,7 @@ inline constexpr const char* DataChangedText =
     "Los datos cambiaron después del último cálculo; este resultado corresponde a los datos "
     "listados";
 inline constexpr const char* RecordCopiedText = "Registro copiado";
+inline constexpr const char* ResultCopiedText = "Resultado copiado";
 inline constexpr const char* ClipboardRefusedText =
     "El navegador no permitió usar el portapapeles; no se copió nada";
 

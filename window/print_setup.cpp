@@ -32,6 +32,9 @@ namespace {
 // Room beside the page in the preview: its margins and a scroll bar.
 constexpr int PreviewSideRoom = 64;
 
+// The preview's size where it is not maximised, of the screen's.
+constexpr qreal MostOfTheScreen = 0.9;
+
 } // namespace
 
 QPageSize LocalePaper() {
@@ -73,17 +76,25 @@ void PreparePrinter(QPrinter& printer) {
 }
 
 void PreparePreview(QPrintPreviewDialog& preview, const QWidget* over) {
+    const QScreen* screen = over != nullptr ? over->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    // Maximised where a window manager does it; where none does, and once
+    // restored, most of the screen.
+    const QRect available = screen->availableGeometry();
+    QRect most(QPoint(), available.size() * MostOfTheScreen);
+    most.moveCenter(available.center());
+    preview.setGeometry(most);
     preview.setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     preview.setWindowState(preview.windowState() | Qt::WindowMaximized);
     auto* widget = preview.findChild<QPrintPreviewWidget*>();
-    const QScreen* screen = over != nullptr ? over->screen() : QGuiApplication::primaryScreen();
-    if (widget == nullptr || screen == nullptr)
+    if (widget == nullptr)
         return;
     // The page's width on this screen at 100 %, as the preview scales it.
     const QPrinter* printer = preview.printer();
     const qreal page =
         printer->pageLayout().fullRect(QPageLayout::Inch).width() * widget->logicalDpiX();
-    if (page + PreviewSideRoom > screen->availableGeometry().width())
+    if (page + PreviewSideRoom > available.width())
         widget->fitToWidth();
     else
         widget->setZoomFactor(1.0);
