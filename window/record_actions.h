@@ -10,6 +10,8 @@
 // anywhere but an editable text box, or on the Menu key or Shift+F10; an
 // editable text box's own menu gains them after a separator.
 
+#include "window/menu_texts.h"
+
 #include <QObject>
 
 #include <array>
@@ -50,11 +52,5 @@ private:
     Form1* form;
     std::array<QAction*, 3> actions{};
 };
-
-// The window's menu: its name, and its items' texts.
-inline constexpr const char* WindowMenuTitle = "Registro de diseño";
-inline constexpr const char* PrintText = "Imprimir registro de diseño…";
-inline constexpr const char* CopyRecordText = "Copiar registro de diseño";
-inline constexpr const char* CopyResultText = "Copiar resultado";
 
 } // namespace viandor

@@ -9,6 +9,8 @@
 // browser. Where there is none, as in a build tree, a message says where it
 // was looked for and where the manual is.
 
+#include "window/menu_texts.h"
+
 #include <QObject>
 #include <QString>
 
@@ -21,7 +23,6 @@ class QWidget;
 
 namespace viandor {
 
-inline constexpr const char* ManualItemText = "Manual de usuario (F1)";
 inline constexpr const char* ManualTitle = "Manual de usuario";
 
 class UserManual : public QObject {
