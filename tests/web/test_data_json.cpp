@@ -196,6 +196,7 @@ std::string Texts() {
     json += "],\n\"noResult\": " + Quoted(NoResultText) +
             ",\n\"dataChanged\": " + Quoted(DataChangedText) +
             ",\n\"copied\": " + Quoted(RecordCopiedText) +
+            ",\n\"resultCopied\": " + Quoted(ResultCopiedText) +
             ",\n\"refused\": " + Quoted(ClipboardRefusedText) + ",\n\"rigidExample\": [";
     for (const RecordCells& row : RigidExampleRecord)
         json += (&row == RigidExampleRecord ? "\n[" : ",\n[") + Quoted(row.Name) + ", " +
