@@ -34,6 +34,8 @@ CopyNote::CopyNote(QWidget* window)
     setTextFormat(Qt::PlainText);
     // A tooltip's colours, font and margins, as the style draws one.
     setPalette(QToolTip::palette());
+    setForegroundRole(QPalette::ToolTipText);
+    setBackgroundRole(QPalette::ToolTipBase);
     setFont(QToolTip::font());
     const int frame = style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth, nullptr, this);
     setMargin(1 + frame);

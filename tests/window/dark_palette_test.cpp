@@ -6,7 +6,9 @@
 // under the desktop's palette: exactly black and red on a light one, at
 // least 4.5:1 on a dark one (like Adwaita-dark through Qt's GTK theme), read
 // from the pixels drawn; and the window's picture for paper drawn light
-// whatever the desktop's palette.
+// whatever the desktop's palette. Run also on a virtual X server with the
+// real Adwaita-dark through Qt's GTK theme (GTK_THEME=Adwaita:dark) as the
+// desktop's own palette.
 
 #include "form_fixture.h"
 #include "window/fixed_colours.h"
@@ -84,6 +86,7 @@ void Keep(const QString& name, const QImage& picture) {
 class DarkPaletteTest : public QObject {
     Q_OBJECT
 
+    QPalette desktop;
     QPalette light;
 
     // The thick rigid slab: a result with an observation.
@@ -95,12 +98,13 @@ class DarkPaletteTest : public QObject {
 private slots:
     void initTestCase() {
         UseLayoutLook();
-        light = QApplication::palette();
+        desktop = QApplication::palette();
+        light = QApplication::style()->standardPalette();
         // The measure itself, at two known points.
         QCOMPARE(ContrastRatio(Qt::black, Qt::white), 21.0);
         QVERIFY(qAbs(ContrastRatio(QColor(255, 0, 0), Qt::white) - 4.0) < 0.01);
     }
-    void cleanup() { QApplication::setPalette(light); }
+    void cleanup() { QApplication::setPalette(desktop); }
 
     void theFixedColoursFollowThePalette_data() {
         QTest::addColumn<QPalette>("palette");
@@ -109,9 +113,6 @@ private slots:
         QTest::addColumn<QString>("result");
         QTest::newRow("light: as the layout says") << light << false << "#000000"
                                                    << "#ff0000";
-        QTest::newRow("style's standard, light")
-            << QApplication::style()->standardPalette() << false << "#000000"
-            << "#ff0000";
         QTest::newRow("Adwaita-dark: the theme's text, a lighter red")
             << AdwaitaDark() << false << "#eeeeec"
             << "";
@@ -146,10 +147,14 @@ private slots:
         QTest::addColumn<bool>("dark");
         QTest::newRow("light") << light << false;
         QTest::newRow("Adwaita-dark") << AdwaitaDark() << true;
+        QTest::newRow("the desktop's own")
+            << desktop << qEnvironmentVariable("GTK_THEME").endsWith(":dark");
     }
     void theWindowDrawsThemReadably() {
         QFETCH(QPalette, palette);
         QFETCH(bool, dark);
+        if (dark && !IsDark(palette))
+            QSKIP("the desktop's palette is not dark: is Qt's GTK theme installed?");
         QApplication::setPalette(palette);
         auto form = OpenForm1();
         QVERIFY(form);
@@ -157,7 +162,9 @@ private slots:
         QVERIFY(!Observation(*form).isEmpty());
         Keep(dark ? "dark-window" : "light-window", form->grab().toImage());
         const Ink observation = InkOf(Find(*form, "Label12")->grab().toImage());
-        const Ink result = InkOf(Find(*form, "Text6")->grab().toImage());
+        // Inside the result box's sunken edges, which are darker than its text.
+        QWidget* box = Find(*form, "Text6");
+        const Ink result = InkOf(box->grab(box->rect().adjusted(3, 3, -3, -3)).toImage());
         if (!dark) {
             QCOMPARE(Named(observation.Text), QString("#000000"));
             QCOMPARE(Named(result.Text), QString("#ff0000"));
