@@ -11,6 +11,7 @@
 #include "form_fixture.h"
 #include "layout/release.h"
 #include "window/look.h"
+#include "window/platform_choice.h"
 #include "window/print_setup.h"
 #include "window/record_print.h"
 
@@ -61,10 +62,15 @@ private slots:
 
     // Ctrl+P: the preview, on the locale's paper (run under es_CO: Letter).
     void thePreviewOpensReadable() {
-        if (!QPrinterInfo::availablePrinters().isEmpty())
-            QSKIP("a printer is installed: the paper is its own");
-        if (std::string(std::setlocale(LC_PAPER, nullptr)).rfind("es_CO", 0) != 0)
-            QSKIP("runs under es_CO");
+        if (RunningUnderWine() && QGuiApplication::platformName() == "offscreen")
+            QSKIP("under Wine the preview does not return on the offscreen platform");
+#ifdef LC_PAPER
+        const bool colombian =
+            std::string(std::setlocale(LC_PAPER, nullptr)).rfind("es_CO", 0) == 0;
+#else
+        const bool colombian = false; // Windows' paper is its regional setting's
+#endif
+        const bool letter = colombian && QPrinterInfo::availablePrinters().isEmpty();
         auto form = OpenForm1();
         QVERIFY(form);
         bool seen = false;
@@ -74,7 +80,8 @@ private slots:
                 return;
             seen = true;
             [&] {
-                QCOMPARE(preview->printer()->pageLayout().pageSize().id(), QPageSize::Letter);
+                if (letter)
+                    QCOMPARE(preview->printer()->pageLayout().pageSize().id(), QPageSize::Letter);
                 QVERIFY(preview->windowState() & Qt::WindowMaximized);
                 QVERIFY(preview->windowFlags() & Qt::WindowMaximizeButtonHint);
                 // Maximised, or most of the screen where nothing maximises it.
@@ -89,7 +96,9 @@ private slots:
                 // The page as wide as at its real size, unless the screen is narrower.
                 auto* widget = preview->findChild<QPrintPreviewWidget*>();
                 QVERIFY(widget);
-                const qreal real = 8.5 * widget->logicalDpiX();
+                const qreal real =
+                    preview->printer()->pageLayout().fullRect(QPageLayout::Inch).width() *
+                    widget->logicalDpiX();
                 const qreal shown = real * widget->zoomFactor();
                 const int room = widget->width();
                 if (real < room) {
