@@ -85,7 +85,9 @@ void PreparePreview(QPrintPreviewDialog& preview, const QWidget* over) {
     QRect most(QPoint(), available.size() * MostOfTheScreen);
     most.moveCenter(available.center());
     preview.setGeometry(most);
-    preview.setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    // Naming one button drops the dialog's default ones: all of them, then.
+    preview.setWindowFlags(preview.windowFlags() | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     preview.setWindowState(preview.windowState() | Qt::WindowMaximized);
     auto* widget = preview.findChild<QPrintPreviewWidget*>();
     if (widget == nullptr)

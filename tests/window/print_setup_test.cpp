@@ -83,7 +83,8 @@ private slots:
                 if (letter)
                     QCOMPARE(preview->printer()->pageLayout().pageSize().id(), QPageSize::Letter);
                 QVERIFY(preview->windowState() & Qt::WindowMaximized);
-                QVERIFY(preview->windowFlags() & Qt::WindowMaximizeButtonHint);
+                for (auto button : {Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
+                    QVERIFY(preview->windowFlags() & button);
                 // Maximised, or most of the screen where nothing maximises it.
                 const QSize screen = preview->screen()->availableGeometry().size();
                 QVERIFY2(preview->frameGeometry().width() >= screen.width() * 0.85 &&
