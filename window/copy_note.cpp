@@ -7,6 +7,7 @@
 #include "layout/control_table.h"
 #include "window/control_factory.h"
 
+#include <QEvent>
 #include <QStyleOption>
 #include <QStylePainter>
 #include <QToolTip>
@@ -42,6 +43,18 @@ CopyNote::CopyNote(QWidget* window)
     leave.setSingleShot(true);
     leave.setInterval(ShownMilliseconds);
     connect(&leave, &QTimer::timeout, this, &QWidget::hide);
+    window->installEventFilter(this);
+}
+
+bool CopyNote::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Hide:
+    case QEvent::WindowDeactivate:
+    case QEvent::WindowStateChange: hide(); break;
+    default: break;
+    }
+    return QLabel::eventFilter(watched, event);
 }
 
 void CopyNote::Show(QWidget* window, const QString& text) {

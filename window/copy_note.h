@@ -5,7 +5,8 @@
 #pragma once
 // What a copy did, shown to the eye for a few seconds: a note drawn as a
 // tooltip is, over the window between its two buttons. It is no control:
-// it takes neither the focus nor a click, and leaves on its own. Screen
+// it takes neither the focus nor a click, and leaves on its own (or as soon
+// as the window moves, hides or gives way to another). Screen
 // readers hear the same words from the window's announcement, not from it.
 
 #include <QLabel>
@@ -25,6 +26,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The note leaves with the window: moved, hidden or left for another.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     explicit CopyNote(QWidget* window);

@@ -77,6 +77,15 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!Note()->isVisible(), 10000);
         QVERIFY2(shown.elapsed() >= 3000, qPrintable(QString::number(shown.elapsed())));
     }
+
+    // Moved, the window leaves its note behind no longer.
+    void theNoteGoesWhenTheWindowMoves() {
+        QTest::keyClick(Find(*form, "Option1_0"), Qt::Key_C,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_VERIFY(Note() != nullptr && Note()->isVisible());
+        form->move(form->pos() + QPoint(40, 40));
+        QTRY_VERIFY_WITH_TIMEOUT(!Note()->isVisible(), 1000);
+    }
 };
 
 QTEST_MAIN(CopyNoteTest)
