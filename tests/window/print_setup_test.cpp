@@ -27,6 +27,10 @@
 
 #include <clocale>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 using namespace viandor;
 using namespace viandor::testing;
 
@@ -85,6 +89,14 @@ private slots:
                 QVERIFY(preview->windowState() & Qt::WindowMaximized);
                 for (auto button : {Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
                     QVERIFY(preview->windowFlags() & button);
+#ifdef Q_OS_WIN
+                // Windows' own title bar offers the maximise box (Wine's greyed it).
+                if (QGuiApplication::platformName() == "windows") {
+                    const auto style =
+                        GetWindowLongW(reinterpret_cast<HWND>(preview->winId()), GWL_STYLE);
+                    QVERIFY(style & WS_MAXIMIZEBOX);
+                }
+#endif
                 // Maximised, or most of the screen where nothing maximises it.
                 const QSize screen = preview->screen()->availableGeometry().size();
                 QVERIFY2(preview->frameGeometry().width() >= screen.width() * 0.85 &&
