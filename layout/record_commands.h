@@ -16,6 +16,12 @@ inline constexpr std::string_view RecordMenuTitle = "Registro de diseño";
 inline constexpr std::string_view PrintRecordItem = "Imprimir registro de diseño…";
 inline constexpr std::string_view CopyRecordItem = "Copiar registro de diseño";
 inline constexpr std::string_view CopyResultItem = "Copiar resultado";
+// The desktop menu's last item, after a separator: F1 does the same.
+inline constexpr std::string_view UserManualItem = "Manual de usuario (F1)";
+
+// Every item of the desktop's menu, in its order.
+inline constexpr std::string_view RecordMenuItems[] = {PrintRecordItem, CopyRecordItem,
+                                                      CopyResultItem, UserManualItem};
 
 inline constexpr std::string_view PrintRecordButton = "Imprimir registro";
 inline constexpr std::string_view CopyRecordButton = "Copiar registro";

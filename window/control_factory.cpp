@@ -5,6 +5,7 @@
 #include "window/control_factory.h"
 
 #include "window/combo_choice.h"
+#include "window/fixed_colours.h"
 #include "window/text.h"
 
 #include <QComboBox>
@@ -101,11 +102,13 @@ void ApplyLook(const ControlRow& row, QWidget* widget) {
     case ControlLook::Result:
         // Red even while disabled, on the text box's own background rather
         // than the desktop's disabled grey: it is the answer to read.
-        SetAllGroups(palette, QPalette::Text, QColor(255, 0, 0));
+        SetAllGroups(palette, QPalette::Text, ResultColour(palette));
         palette.setColor(QPalette::Disabled, QPalette::Base,
                          palette.color(QPalette::Active, QPalette::Base));
         break;
-    case ControlLook::Observation: SetAllGroups(palette, QPalette::WindowText, Qt::black); break;
+    case ControlLook::Observation:
+        SetAllGroups(palette, QPalette::WindowText, ObservationColour(palette));
+        break;
     }
     widget->setPalette(palette);
 }

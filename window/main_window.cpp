@@ -14,6 +14,7 @@
 #include "window/result_announcement.h"
 #include "window/system_menu.h"
 #include "window/text.h"
+#include "window/user_manual.h"
 #include "window/warning_box.h"
 #include "window/window_icon.h"
 
@@ -61,6 +62,7 @@ Form1::Form1(QWidget* parent)
     Run([this] { StartUp(sheet); });
     ConnectEvents();
     actions = new RecordActions(this, *this);
+    new UserManual(this);
     PlaceInScreenCentre();
 }
 

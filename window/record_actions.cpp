@@ -11,8 +11,11 @@
 #include "layout/record_date.h"
 #include "layout/record_forms.h"
 #include "window/record_holder.h"
+#include "window/copy_note.h"
+#include "window/print_setup.h"
 #include "window/record_print.h"
 #include "window/text.h"
+#include "window/user_manual.h"
 
 #include <QAction>
 #include <QApplication>
@@ -90,6 +93,7 @@ void RecordActions::ExecWindowMenu(const QPoint& globalPos) {
     menu.setAccessibleName(Text(RecordMenuTitle));
     for (QAction* action : actions)
         menu.addAction(action);
+    UserManual::AddToMenu(menu, form);
     menu.exec(globalPos);
 }
 
@@ -129,10 +133,12 @@ void RecordActions::PrintPreview() {
     const PrintedPage page = PrintedPageOf(holder.Record(), RecordDateNow());
     const DesignSheet pictured = holder.RecordedSheet();
     QPrinter printer;
+    PreparePrinter(printer);
     printer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
     QPrintPreviewDialog preview(&printer, form);
     preview.setObjectName(QStringLiteral("PrintPreview"));
     preview.setWindowTitle(Text(PrintRecordItem));
+    PreparePreview(preview, form);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
             [&](QPrinter* target) { PaintRecord(*target, page, pictured); });
     preview.exec();
@@ -146,6 +152,7 @@ void RecordActions::CopyRecordNow() {
     data->setText(QString::fromStdString(RecordTsv(record, date)));
     QApplication::clipboard()->setMimeData(data);
     holder.Announce(Text(RecordCopied));
+    CopyNote::Show(form, Text(RecordCopied));
 }
 
 void RecordActions::CopyResultNow() {
@@ -153,10 +160,12 @@ void RecordActions::CopyResultNow() {
     if (result.empty()) {
         // Nothing to copy: the clipboard keeps what it holds.
         holder.Announce(Text(NoResult));
+        CopyNote::Show(form, Text(NoResult));
         return;
     }
     QApplication::clipboard()->setText(QString::fromStdString(result));
     holder.Announce(Text(ResultCopied));
+    CopyNote::Show(form, Text(ResultCopied));
 }
 
 } // namespace viandor

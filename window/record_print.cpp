@@ -7,6 +7,7 @@
 #include "layout/control_table.h"
 #include "window/control_factory.h"
 #include "window/form_controls.h"
+#include "window/paper_look.h"
 #include "window/text.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -59,6 +60,7 @@ QString RecordBody(const PrintedPage& page, QSizeF picture) {
 } // namespace
 
 QImage WindowPicture(const DesignSheet& sheet, qreal scale) {
+    const PaperPaletteScope paper;
     QWidget window;
     FormControls controls(&window);
     controls.Redraw(sheet);
@@ -90,7 +92,7 @@ void PaintRecord(QPrinter& printer, const PrintedPage& page, const DesignSheet& 
     document.addResource(QTextDocument::ImageResource, PictureName, picture);
     document.setHtml(RecordBody(page, shown));
     QPainter painter(&printer);
-    document.drawContents(&painter);
+    DrawOnPaper(document, painter);
 }
 
 } // namespace viandor

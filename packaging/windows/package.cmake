@@ -9,7 +9,8 @@
 # The tree holds what the program loads and nothing more (see runtime.cmake),
 # with the license texts of everything shipped under licenses/.
 
-install(TARGETS viandor RUNTIME DESTINATION .)
+include(InstallPlaces)
+install(TARGETS viandor RUNTIME DESTINATION ${VIANDOR_PROGRAM_DIR})
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 install(FILES ${VIANDOR_COMPILER_RUNTIME}
               $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>

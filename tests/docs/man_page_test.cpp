@@ -5,8 +5,8 @@
 // The manual pages, English and Spanish, read as the program's own word, the
 // way the user's manual is: every input range they state is the one the
 // program accepts, every nomograph bound of an observation is where the
-// program starts to show it, and every text they quote is one the program
-// shows.
+// program starts to show it, every text they quote is one the program
+// shows, and they describe every item of the window's menu.
 
 #include "engine/modes.h"
 #include "engine/reliability.h"
@@ -14,6 +14,7 @@
 #include "layout/control_table.h"
 #include "man_page_text.h"
 #include "stated_ranges.h"
+#include "layout/record_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -30,15 +31,15 @@ namespace {
 
 struct Language {
     std::string Name, Path;
-    std::string Inputs, Observations, Numbers; // section titles
-    std::string Range;                         // "low to high", in the page's words
-    std::string Levels;                        // "18 levels"
+    std::string Inputs, Observations, Numbers, Menu; // section titles
+    std::string Range;                               // "low to high", in the page's words
+    std::string Levels;                              // "18 levels"
 };
 
 const Language Languages[] = {
-    {"English", VIANDOR_MAN_PAGE_EN, "INPUTS", "OBSERVATIONS", "NUMBERS",
+    {"English", VIANDOR_MAN_PAGE_EN, "INPUTS", "OBSERVATIONS", "NUMBERS", "THE WINDOW'S MENU",
      R"(([0-9]+(?:\.[0-9]+)?)(?: %)? (?:to|and) ([0-9]+(?:\.[0-9]+)?))", R"(([0-9]+) levels)"},
-    {"Spanish", VIANDOR_MAN_PAGE_ES, "DATOS", "OBSERVACIONES", "NÚMEROS",
+    {"Spanish", VIANDOR_MAN_PAGE_ES, "DATOS", "OBSERVACIONES", "NÚMEROS", "MENÚ DE LA VENTANA",
      R"(([0-9]+(?:\.[0-9]+)?)(?: %)? (?:a|y) ([0-9]+(?:\.[0-9]+)?))", R"(([0-9]+) niveles)"},
 };
 
@@ -307,6 +308,9 @@ std::set<std::string> ProgramTexts() {
     for (const auto& row : ControlTable)
         texts.emplace(row.Text);
     texts.emplace(FormCaption);
+    texts.emplace(RecordMenuTitle);
+    for (std::string_view item : RecordMenuItems)
+        texts.emplace(item);
     return texts;
 }
 
@@ -326,6 +330,19 @@ TEST_P(ManPageTest, QuotesOnlyTheProgramsTexts) {
         }
     }
     EXPECT_GT(quoted, 0);
+}
+
+// The window's menu, item by item in its order, each tagging what it does.
+TEST_P(ManPageTest, DescribesEveryItemOfTheWindowsMenu) {
+    const auto menu = Page.Tagged.find(GetParam().Menu);
+    ASSERT_NE(menu, Page.Tagged.end()) << "no section " << GetParam().Menu;
+    std::vector<std::string> items;
+    for (const ManPage::Paragraph& item : menu->second) {
+        items.push_back(item.Tag);
+        EXPECT_FALSE(item.Text.empty()) << item.Tag;
+    }
+    EXPECT_EQ(items,
+              std::vector<std::string>(std::begin(RecordMenuItems), std::end(RecordMenuItems)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, ManPageTest, ::testing::ValuesIn(Languages),

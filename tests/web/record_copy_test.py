@@ -6,8 +6,9 @@
 record on the clipboard as one HTML table and as tab-separated rows, read
 back from the clipboard itself; a copy with no text selected copies the
 shown result; where the browser refuses its clipboard the live region says
-so and nothing else changes. The footer's two commands are buttons, with
-44-pixel targets in the column."""
+so and nothing else changes. Each copy, or refusal, is also seen for a few
+seconds in a note beside the footer's buttons, which takes no focus. The
+footer's two commands are buttons, with 44-pixel targets in the column."""
 
 import html.parser
 import unittest
@@ -66,6 +67,12 @@ def said(form):
     return form.js("return document.getElementById('announcement').textContent.trimEnd()")
 
 
+def noted(form):
+    """The footer's note, where it is seen ("" where it is not)."""
+    note = form.driver.find_element(page.By.ID, "copy-note")
+    return note.text if note.is_displayed() else ""
+
+
 class FooterButtons(page.PageTest):
     def test_the_record_commands_are_buttons_with_finger_sized_targets_in_the_column(self):
         for width in (1280, 360):
@@ -90,6 +97,7 @@ class FooterButtons(page.PageTest):
         self.assertEqual(copied, self.form.shown("Text6"))
         self.assertTrue(copied)
         self.form.wait_for(lambda: said(self.form) == RECORD["resultCopied"], "the copy said")
+        self.assertEqual(noted(self.form), RECORD["resultCopied"])
         # A selection in a field is the field's to copy.
         copied = self.form.js("""const field = document.getElementById('Text2');
             field.focus(); field.select();
@@ -123,6 +131,9 @@ class ClipboardInChromium(unittest.TestCase):
         self.assertEqual(self.form.shown("Text6"), "10,00")
         self.form.driver.find_element(page.By.ID, "copy-record").click()
         self.form.wait_for(lambda: said(self.form) == RECORD["copied"], "the copy said")
+        self.assertEqual(noted(self.form), RECORD["copied"])
+        self.assertEqual(self.form.js("return document.activeElement.id"), "copy-record")
+        self.form.wait_for(lambda: noted(self.form) == "", "the note gone", timeout=10)
         held = self.clipboard()
         self.assertNotIn("error", held)
         tables = Tables()
@@ -146,6 +157,7 @@ class ClipboardInChromium(unittest.TestCase):
         before = [self.form.shown(name) for name in ("Text6", "Text2", "Text7")]
         self.form.driver.find_element(page.By.ID, "copy-record").click()
         self.form.wait_for(lambda: said(self.form) == RECORD["refused"], "the refusal said")
+        self.assertEqual(noted(self.form), RECORD["refused"])
         self.assertEqual([self.form.shown(name) for name in ("Text6", "Text2", "Text7")], before)
 
 

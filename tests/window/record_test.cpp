@@ -320,7 +320,8 @@ private slots:
                                 how == "Menu" ? Qt::NoModifier : Qt::ShiftModifier);
             }
         });
-        QCOMPARE(items, RecordItems);
+        // The record's three, then the way to the manual.
+        QCOMPARE(items, RecordItems + QStringList({"-", "Manual de usuario (F1) | F1"}));
     }
 
     void aTextBoxsMenuGainsTheThreeAfterItsOwn() {

@@ -1,0 +1,78 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/user_manual.h"
+
+#include "window/text.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QUrl>
+#include <QWidget>
+
+namespace viandor {
+namespace {
+
+// The manual's folder seen from the program's, as installed (CMake's).
+const QString FromProgram = QStringLiteral(VIANDOR_MANUAL_FROM_PROGRAM);
+
+// Rendered to HTML where the build had pandoc, else the Markdown it is written in.
+const QString ManualFiles[] = {QStringLiteral("manual.html"), QStringLiteral("manual.md")};
+
+const QString ActionName = QStringLiteral("UserManual");
+
+} // namespace
+
+UserManual::UserManual(QWidget* owner)
+    : QObject(owner), window(owner), action(new QAction(Text(UserManualItem), owner)),
+      programFolder(QCoreApplication::applicationDirPath()),
+      open([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
+    action->setObjectName(ActionName);
+    action->setShortcut(QKeySequence(Qt::Key_F1));
+    action->setShortcutContext(Qt::WindowShortcut);
+    // The item's text names its key already.
+    action->setShortcutVisibleInContextMenu(false);
+    connect(action, &QAction::triggered, this, &UserManual::OpenManual);
+    owner->addAction(action);
+}
+
+QString UserManual::InstalledManual() const {
+    const QDir folder(QDir(programFolder).filePath(FromProgram));
+    for (const QString& name : ManualFiles) {
+        const QFileInfo file(folder.filePath(name));
+        if (file.isFile())
+            return file.canonicalFilePath();
+    }
+    return {};
+}
+
+void UserManual::AddToMenu(QMenu& menu, const QWidget* window) {
+    auto* manual = window->findChild<QAction*>(ActionName, Qt::FindDirectChildrenOnly);
+    if (manual == nullptr)
+        return;
+    menu.addSeparator();
+    menu.addAction(manual);
+}
+
+void UserManual::OpenManual() {
+    const QString manual = InstalledManual();
+    if (!manual.isEmpty() && open(QUrl::fromLocalFile(manual)))
+        return;
+    const QString expected = QDir::toNativeSeparators(QDir::cleanPath(
+        QDir(programFolder).filePath(FromProgram) + QLatin1Char('/') + ManualFiles[0]));
+    const QString text =
+        manual.isEmpty() ? Text("No se encontró el manual de usuario en %1: este programa no está "
+                                "instalado. El manual está en docs/manual.md de sus fuentes.")
+                               .arg(expected)
+                         : Text("No se pudo abrir el manual de usuario, %1, en el navegador.")
+                               .arg(QDir::toNativeSeparators(manual));
+    QMessageBox::information(window, Text(ManualTitle), text);
+}
+
+} // namespace viandor
