@@ -19,7 +19,8 @@ CalculateOutcome CalculateCommand(DesignSheet& sheet, RecordKeeper& keeper, cons
             box(text, title);
     });
     keeper.Calculated(sheet, outcome.Refused);
-    // Calculate either refuses or shows a result.
+    // A refusal is said by its box; with neither pavement chosen nothing is
+    // shown, and there is nothing to say.
     if (!outcome.Refused && !(sheet.*ResultText.Member).empty())
         outcome.Announcement = ResultLine(sheet);
     return outcome;
