@@ -21,7 +21,7 @@ inline constexpr std::string_view UserManualItem = "Manual de usuario (F1)";
 
 // Every item of the desktop's menu, in its order.
 inline constexpr std::string_view RecordMenuItems[] = {PrintRecordItem, CopyRecordItem,
-                                                      CopyResultItem, UserManualItem};
+                                                       CopyResultItem, UserManualItem};
 
 inline constexpr std::string_view PrintRecordButton = "Imprimir registro";
 inline constexpr std::string_view CopyRecordButton = "Copiar registro";

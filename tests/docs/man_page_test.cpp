@@ -12,9 +12,9 @@
 #include "engine/reliability.h"
 #include "layout/captions.h"
 #include "layout/control_table.h"
+#include "layout/record_commands.h"
 #include "man_page_text.h"
 #include "stated_ranges.h"
-#include "layout/record_commands.h"
 
 #include <gtest/gtest.h>
 
