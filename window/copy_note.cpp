@@ -4,6 +4,7 @@
 
 #include "window/copy_note.h"
 
+#include "layout/binding.h"
 #include "layout/control_table.h"
 #include "window/control_factory.h"
 
@@ -19,8 +20,8 @@ const QString NoteName = QStringLiteral("CopyNote");
 
 // Halfway between the window's two buttons, in the window's coordinates.
 QPoint BetweenTheButtons() {
-    const QRect calculate = TwipsRect(*FindControl("Command1"));
-    const QRect exit = TwipsRect(*FindControl("Command2"));
+    const QRect calculate = TwipsRect(*FindControl(CalculateButton.Name));
+    const QRect exit = TwipsRect(*FindControl(ExitButton.Name));
     return {(calculate.right() + exit.left()) / 2, calculate.center().y()};
 }
 
