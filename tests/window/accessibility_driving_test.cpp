@@ -50,7 +50,9 @@ class AccessibilityDrivingTest : public QObject {
 
     std::unique_ptr<Form1> form;
 
-    QObject* Focused(const QString& name) const { return testing::Focused(*form, qPrintable(name)); }
+    QObject* Focused(const QString& name) const {
+        return testing::Focused(*form, qPrintable(name));
+    }
 
 private slots:
     void init() {

@@ -47,7 +47,9 @@ class AccessibilityReadingTest : public QObject {
         return nullptr;
     }
 
-    QObject* Focused(const QString& name) const { return testing::Focused(*form, qPrintable(name)); }
+    QObject* Focused(const QString& name) const {
+        return testing::Focused(*form, qPrintable(name));
+    }
 
 private slots:
     void init() {
