@@ -83,10 +83,12 @@ set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 include(${CMAKE_CURRENT_LIST_DIR}/nsis-template.cmake)
 include(CPack)
 
-# The packages as a person meets them, under Wine on a virtual X server. The
-# test waits for each window as long as the machine needs (smoke-test); the
-# timeout only bounds a test that hangs.
+# The packages as a person meets them, under Wine on a virtual X server, in
+# the Wine prefix of the window's tests on a virtual X server, taken one at a
+# time (tests/window). The test waits for each window as long as the machine
+# needs (smoke-test); the timeout only bounds a test that hangs.
 add_test(NAME windows_packages_smoke
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/smoke-test ${CMAKE_CPACK_COMMAND} ${PROJECT_BINARY_DIR}
                  ${package_name})
-set_tests_properties(windows_packages_smoke PROPERTIES TIMEOUT 1200 RUN_SERIAL TRUE)
+set_tests_properties(windows_packages_smoke PROPERTIES TIMEOUT 1200
+  ENVIRONMENT WINEPREFIX=${VIANDOR_WINE_DESKTOP_PREFIX} RESOURCE_LOCK wine_desktop)
