@@ -20,7 +20,7 @@ import tempfile
 
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, "..", "tests", "web"))
-os.environ.setdefault("VIANDOR_TEST_DATA", f"node {here}/../build/web/tests/web/test_data_json.js")
+os.environ.setdefault("VIANDOR_TEST_DATA", f"node {here}/../build/web/tests/test_data_json.js")
 import page  # noqa: E402
 import browser  # noqa: E402  (tests/browser, on the path page puts it)
 

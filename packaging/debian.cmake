@@ -25,6 +25,9 @@ range of the AASHTO nomograph is shown with an observation. The window's
 texts are in Spanish; the units are those of the guide (psi, pci, inches,
 ESAL).]=])
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT) # viandor_<version>_<arch>.deb
+# The architecture in that name, as CPack asks dpkg for it, for the checks.
+execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE VIANDOR_DEB_ARCHITECTURE
+                OUTPUT_STRIP_TRAILING_WHITESPACE)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VIANDOR_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON) # the Qt and C++ libraries, from dpkg-shlibdeps
@@ -67,8 +70,14 @@ string(CONFIGURE [[
 install(CODE "${strip_comment}")
 include(CPack)
 
+# The package is built once, by a fixture, and each check reads that file.
+set(deb_dir ${CMAKE_CURRENT_BINARY_DIR}/deb-checked)
+add_test(NAME packaging_deb_build
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/build-deb ${CMAKE_BINARY_DIR} ${deb_dir})
+set_tests_properties(packaging_deb_build PROPERTIES FIXTURES_SETUP debian_package)
+set(deb ${deb_dir}/viandor_${PROJECT_VERSION}_${VIANDOR_DEB_ARCHITECTURE}.deb)
 add_test(NAME packaging_deb
-         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/check-deb ${CMAKE_BINARY_DIR} ${VIANDOR_APP_ID})
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/check-deb ${deb} ${VIANDOR_APP_ID})
 # Debian policy, as lintian reads it, pedantic tags included.
-add_test(NAME packaging_lintian
-         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/check-lintian ${CMAKE_BINARY_DIR})
+add_test(NAME packaging_lintian COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/check-lintian ${deb})
+set_tests_properties(packaging_deb packaging_lintian PROPERTIES FIXTURES_REQUIRED debian_package)

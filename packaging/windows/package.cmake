@@ -84,8 +84,20 @@ set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 include(${CMAKE_CURRENT_LIST_DIR}/nsis-template.cmake)
 include(CPack)
 
-# The packages as a person meets them, under Wine on a virtual X server.
+# The packages as a person meets them, under Wine on a virtual X server, in
+# the Wine prefix of the window's tests on a virtual X server, taken one at a
+# time (tests/window). The packages are made first, by a fixture that needs
+# no Wine, beside those tests. The smoke test waits for each window as long
+# as the machine needs; the timeout only bounds a test that hangs.
+add_test(NAME windows_packages COMMAND ${CMAKE_CPACK_COMMAND} WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+# The start of the longest chain (the packages, then the smoke test after the
+# tests on a virtual X server): first, where no earlier run's times tell
+# CTest the order.
+set_tests_properties(windows_packages PROPERTIES FIXTURES_SETUP windows_packages COST 1000)
 add_test(NAME windows_packages_smoke
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/smoke-test ${CMAKE_CPACK_COMMAND} ${PROJECT_BINARY_DIR}
                  ${package_name})
-set_tests_properties(windows_packages_smoke PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
+set_tests_properties(windows_packages_smoke PROPERTIES TIMEOUT 1200
+  FIXTURES_REQUIRED windows_packages
+  ENVIRONMENT "WINEPREFIX=${VIANDOR_WINE_DESKTOP_PREFIX};VIANDOR_SMOKE_PACKAGED=1"
+  RESOURCE_LOCK wine_desktop)
