@@ -14,6 +14,9 @@
 
 namespace viandor::testing {
 
+// The warning box's title, on every refusal.
+inline constexpr const char* WarningBoxTitle = "Viandor Error";
+
 // The warning box's text when "Calcular" refuses a design.
 inline constexpr const char* ReliabilityMessage =
     "Debe seleccionar un valor de confiabilidad (R%) para el diseño.";

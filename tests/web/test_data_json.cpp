@@ -15,9 +15,10 @@
 //            the text of each input control, and the result and observation
 //            the manual promises;
 //   texts    the texts the desktop's tests expect (tests/expected_texts.h):
-//            the messages by name, each mode's captions by its two options,
-//            each control's spoken name and description, and the design
-//            record's texts and its rows for the guide's rigid design.
+//            the warning box's title, the messages by name, each mode's
+//            captions by its two options, each control's spoken name and
+//            description, and the design record's texts and its rows for
+//            the guide's rigid design.
 
 #include "layout/binding.h"
 #include "layout/captions.h"
@@ -159,7 +160,7 @@ std::string Texts() {
         {"ThicknessWarning", ThicknessWarning},
         {"MinimumWarning", MinimumWarning},
     };
-    std::string json = "{\"messages\": {";
+    std::string json = "{\"warningTitle\": " + Quoted(WarningBoxTitle) + ",\n\"messages\": {";
     for (const auto& [name, text] : messages)
         json += (name == messages[0].first ? "\n" : ",\n") + Quoted(name) + ": " + Quoted(text);
     json += "},\n\"captions\": {";
