@@ -46,6 +46,7 @@ import page  # noqa: E402
 CHROMIUM = "/usr/bin/chromium"
 DEADLINE = 110  # seconds for one attempt; two fit under CTest's timeout
 COLUMN_DEADLINE = 50  # seconds for one attempt in the column
+STUCK = 3  # more starts in all where Orca takes the page for still loading
 COLUMN = "360,740"  # a window in which the site is the column
 WINDOW = "600,640"  # a window in which the site is the desktop's window
 
@@ -320,19 +321,26 @@ def main():
     if not shutil.which(CHROMIUM):
         print("Skipped: the web Orca test needs " + CHROMIUM)
         return orca_test.SKIPPED
-    # A second start where the first fails: Orca 43 sometimes takes the page
-    # for still loading (see WebWalk.opened), and on a loaded machine it can let
+    # A second start where the first fails: on a loaded machine Orca can let
     # one event of Chromium's pass unsaid. A fault of the page fails both.
+    # Orca 43 sometimes takes the page for still loading (see
+    # WebWalk.opened), which shows within seconds: up to STUCK more starts in
+    # all for that alone.
     url = args.url or page.site_url()
-    status = 0
+    status = stuck = 0
     for walk, size, seconds in ((ColumnWalk, COLUMN, COLUMN_DEADLINE), (WebWalk, WINDOW, DEADLINE)):
-        for attempt in range(2):
+        failed = 0
+        while failed < 2:
             WebWalk.stuck = False
             status = orca_test.run(chromium(url, size), walk, args.patience, seconds)
             if status in (0, orca_test.SKIPPED):
                 break
-            print("Orca took the page for still loading: starting again" if WebWalk.stuck
-                  else "The first walk failed: starting again")
+            if WebWalk.stuck and stuck < STUCK:
+                stuck += 1
+                print("Orca took the page for still loading: starting again")
+            else:
+                failed += 1
+                print("The walk failed" + (": starting again" if failed < 2 else ""))
         if status != 0:
             return status
     return status
