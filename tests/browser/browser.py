@@ -7,6 +7,7 @@ Chromium, or WebKitGTK (the engine family of Safari) through its WebDriver,
 on the X display the caller provides. Run with Debian's /usr/bin/python3,
 which sees python3-selenium."""
 
+import atexit
 import contextlib
 import os
 import shutil
@@ -38,6 +39,48 @@ def missing(engine="chromium"):
 def start(engine="chromium", **settings):
     """The browser `engine` (see ENGINES), as a context manager."""
     return {"chromium": chromium, "webkitgtk": webkitgtk}[engine](**settings)
+
+
+# The process's browsers (see shared): those free, by engine and settings,
+# and every one started, to quit.
+_idle = {}
+_started = []
+
+
+@contextlib.contextmanager
+def shared(engine="chromium", **settings):
+    """The browser `engine` with `settings` (as start takes them), as a
+    context manager: the process's, started at the first call and quit as
+    the process ends, for a browser's start costs seconds. On leaving it is
+    given back unemulated, its page left open (a blank page loaded here
+    after the site would keep WebKitGTK from loading the site into a frame
+    on the next blank page), for the next call with the same settings; a
+    call while it is in use starts another."""
+    key = (engine, tuple(sorted(settings.items())))
+    idle = _idle.setdefault(key, [])
+    if idle:
+        driver = idle.pop()
+    else:
+        started = start(engine, **settings)
+        driver = started.__enter__()
+        _started.append(started)
+    try:
+        yield driver
+    finally:
+        try:
+            driver.switch_to.default_content()
+            if engine == "chromium":
+                end_emulation(driver)
+        except Exception:  # a browser that no longer answers is only quit, at the end
+            pass
+        else:
+            idle.append(driver)
+
+
+@atexit.register
+def _quit_shared():
+    while _started:
+        _started.pop().__exit__(None, None, None)
 
 
 # The narrowest window each browser opens: below it a phone's screen is

@@ -14,99 +14,20 @@ import unittest
 import page
 from page import By, Keys
 
-PHONES = (320, 360, 412)
 HEIGHT = 740
-LEGIBLE = 16  # CSS px: iOS zooms into a field with smaller text
 RESULT = 24
-FINGER = 44  # CSS px a side, as phone platforms ask
-
-# Every visible piece of text: [where, font size in px].
-TEXTS = """
-const out = [], walk = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
-while (walk.nextNode()) {
-  const e = walk.currentNode.parentElement;
-  if (!walk.currentNode.textContent.trim() || e.closest('[hidden], .visually-hidden, dialog:not([open])')) continue;
-  const r = e.getBoundingClientRect();
-  if (r.width < 2 || r.height < 2 || getComputedStyle(e).visibility !== 'visible') continue;
-  out.push([(e.closest('[id]') || e).id + ' ' + e.textContent.trim().slice(0, 20), parseFloat(getComputedStyle(e).fontSize)]);
-}
-return out;"""
-
-# What a finger taps, shown now: [where, width, height].
-TARGETS = """
-const taps = '#Form1 .option, #Form1 .text, .combo input, .combo .arrow, #Form1 .button, ' +
-             '[role=option], #window-close, a[href], #warning-ok';
-return [...document.querySelectorAll(taps)].filter((e) => e.getClientRects().length && !e.closest('[hidden]'))
-  .map((e) => { const r = e.getBoundingClientRect();
-                return [(e.closest('[id]') || e).id + ' ' + e.className, r.width, r.height]; });"""
-
-# Captions cut off in their boxes, and controls drawn over another of the
-# same frame (in the column every control has a place of its own).
-CLIPPED = """
-const out = [];
-for (const e of document.querySelectorAll('#Form1 .label, #Form1 .option span, #Form1 .button, #Form1 .legend'))
-  if (e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1) out.push(e.closest('.control').id);
-for (const l of document.querySelectorAll('#Form1 .legend')) {
-  const r = l.getBoundingClientRect(), f = l.parentElement.getBoundingClientRect();
-  if (r.left < f.left || r.right > f.right + 1) out.push(l.parentElement.id);
-}
-return out;"""
-OVERLAPS = """
-const out = [], controls = [...document.querySelectorAll('#Form1 .control')];
-const holder = (e) => e.parentElement.closest('.frame, #Form1');
-for (const a of controls) for (const b of controls) {
-  if (a === b || a.id > b.id || holder(a) !== holder(b)) continue;
-  const r = a.getBoundingClientRect(), s = b.getBoundingClientRect();
-  const w = Math.min(r.right, s.right) - Math.max(r.left, s.left), h = Math.min(r.bottom, s.bottom) - Math.max(r.top, s.top);
-  if (w > 1 && h > 1) out.push([a.id, b.id]);
-}
-return out;"""
 
 BOXES = "return Object.fromEntries([...document.querySelectorAll('#Form1 .control')].map((e) => [e.id, e.getBoundingClientRect().toJSON()]))"
 
 
-def too_small(sizes, least):
-    return [entry for entry in sizes if min(entry[1:]) < least - 0.01]
-
-
-class ColumnChecks:
-    """What holds wherever the page shows the column."""
-
-    def assert_column_fits_reads_and_taps(self, form):
-        self.assertEqual(form.arrangement(), "column")
-        self.assertLessEqual(form.js("return document.documentElement.scrollWidth"),
-                             form.js("return document.documentElement.clientWidth"))
-        self.assertEqual(too_small(form.js(TEXTS), LEGIBLE), [])
-        self.assertEqual(too_small(form.js(TARGETS), FINGER), [])
-        self.assertEqual(form.js(CLIPPED), [])
-        self.assertEqual(form.js(OVERLAPS), [])
-
-    def state(self, form):
-        """What a change of arrangement must keep."""
-        names = [row["name"] for row in page.test_data("layout")["controls"]]
-        return {
-            "shown": [form.shown(name) for name in names],
-            "options": [form.focus_element(n).is_selected() for n in ("Option1_0", "Option1_1", "Option2_0", "Option2_1")],
-            "list open": form.focus_element("Combo1").get_attribute("aria-expanded"),
-            "focus": form.focused(),
-        }
-
-
-class Phone(ColumnChecks):
-    """The column on a phone `WIDTH` CSS pixels wide (touch and a device
+class Phone(page.ColumnChecks):
+    """The column on a phone of the class's SETTINGS (touch and a device
     scale of 2 emulated in Chromium; a frame of that size in WebKitGTK)."""
-
-    WIDTH = 0
 
     @classmethod
     def setUpClass(cls):
         cls.layout = page.test_data("layout")
-        cls.browser = page.opened(width=cls.WIDTH, height=HEIGHT)
-        cls.form = cls.browser.__enter__()
-        cls.addClassCleanup(cls.browser.__exit__, None, None, None)
-
-    def setUp(self):
-        self.form.open()
+        super().setUpClass()
 
     def test_nothing_sideways_every_text_legible_every_target_a_finger_wide(self):
         for pavement in ("Option1_0", "Option1_1"):
@@ -144,7 +65,7 @@ class Phone(ColumnChecks):
         combo.find_element(By.CLASS_NAME, "arrow").click()
         entries = combo.find_elements(By.CSS_SELECTOR, "[role=option]")
         self.assertEqual(len(entries), 18)
-        self.assertEqual(too_small(self.form.js(TARGETS), FINGER), [])
+        self.assertEqual(page.too_small(self.form.js(page.TAP_TARGETS), page.FINGER), [])
         listbox = self.form.js("const r = document.querySelector('[role=listbox]').getBoundingClientRect();"
                                "return [r.top, r.bottom, r.right, innerHeight, document.documentElement.clientWidth]")
         self.assertGreaterEqual(listbox[0], 0)
@@ -173,28 +94,28 @@ class Phone(ColumnChecks):
                            "return [r.left, r.right, document.documentElement.clientWidth]")
         self.assertGreaterEqual(box[0], 0)
         self.assertLessEqual(box[1], box[2])
-        self.assertEqual(too_small(self.form.js(TEXTS), LEGIBLE), [])
-        self.assertEqual(too_small(self.form.js(TARGETS), FINGER), [])
+        self.assertEqual(page.too_small(self.form.js(page.SHOWN_TEXTS), page.LEGIBLE), [])
+        self.assertEqual(page.too_small(self.form.js(page.TAP_TARGETS), page.FINGER), [])
         self.form.driver.find_element(By.ID, "warning-ok").click()
         self.assertIsNone(self.form.warning_box())
 
 
-class At320(Phone, unittest.TestCase):
-    WIDTH = 320
+class At320(Phone, page.PageTest):
+    SETTINGS = {"width": 320, "height": HEIGHT}
 
 
-class At360(Phone, unittest.TestCase):
-    WIDTH = 360
+class At360(Phone, page.PageTest):
+    SETTINGS = {"width": 360, "height": HEIGHT}
 
     def test_the_manuals_examples_by_taps_give_the_manuals_figures(self):
+        # One after another on the page, as a user tries them: each sets
+        # every input of its mode.
         for example in page.test_data("manual"):
             with self.subTest(example["name"]):
-                self.form.open()
                 self.form.run_example(example)
                 self.assertIsNone(self.form.warning_box())
                 self.assertEqual(self.form.shown("Text6"), example["result"])
                 self.assertEqual(self.form.shown("Label12"), example["observation"])
-
 
     def test_printing_from_the_phone_gives_the_window_and_then_the_column_again(self):
         self.form.type("Text2", "0.35")
@@ -207,11 +128,11 @@ class At360(Phone, unittest.TestCase):
         self.assertEqual(self.form.shown("Text2"), "0.35")
 
 
-class At412(Phone, unittest.TestCase):
-    WIDTH = 412
+class At412(Phone, page.PageTest):
+    SETTINGS = {"width": 412, "height": HEIGHT}
 
 
-class Arrangements(ColumnChecks, unittest.TestCase):
+class Arrangements(page.ColumnChecks, unittest.TestCase):
 
     def test_resizing_across_the_two_keeps_texts_selections_result_open_list_and_focus(self):
         example = next(e for e in page.test_data("manual") if e["options"][0] == "Option1_1")
@@ -236,7 +157,7 @@ class Arrangements(ColumnChecks, unittest.TestCase):
             self.assertEqual(form.arrangement(), "desktop")
             layout = page.test_data("layout")
             self.assertEqual(form.box("Form1").rect["width"], layout["width"] / layout["twipsPerPixel"])
-            self.assertEqual(form.js(CLIPPED), [])
+            self.assertEqual(form.js(page.CLIPPED), [])
         with page.opened(width=1280, height=900, zoom=4) as form:
             self.assert_column_fits_reads_and_taps(form)
 
@@ -245,10 +166,12 @@ class Arrangements(ColumnChecks, unittest.TestCase):
             with page.opened(width=1280, height=800, zoom=zoom) as form:
                 for example in page.test_data("manual"):
                     with self.subTest(zoom=zoom, example=example["name"]):
-                        form.open()
-                        form.run_example(example)
-                        # Again as a user presses it: scrolled down to it
-                        # from above, so that it is the last thing in view.
+                        # Put in and calculated by a script, one after
+                        # another on the page (typing is the examples'
+                        # tests'); then "Calcular" again as a user presses
+                        # it: scrolled down to it from above, so that it is
+                        # the last thing in view.
+                        form.js(page.calculate_in_page(example))
                         form.js("const b = document.getElementById('Command1');"
                                 "b.scrollIntoView({ block: 'end' }); b.click();")
                         self.assertEqual(form.shown("Text6"), example["result"])
@@ -263,7 +186,7 @@ class Arrangements(ColumnChecks, unittest.TestCase):
     def test_a_large_minimum_font_size_gives_the_column_with_nothing_cut_or_overlapping(self):
         with page.opened(width=1280, height=900, minimum_font_size=24) as form:
             self.assert_column_fits_reads_and_taps(form)
-            self.assertEqual(too_small(form.js(TEXTS), 24), [])
+            self.assertEqual(page.too_small(form.js(page.SHOWN_TEXTS), 24), [])
 
     def test_wider_text_spacing_gives_the_column_with_nothing_cut_or_overlapping(self):
         # The spacing WCAG's text-spacing criterion asks pages to bear, set

@@ -17,10 +17,12 @@ class WorkedExamples(unittest.TestCase):
         cls.examples = page.test_data("manual")
 
     def test_every_example_shows_the_manuals_figures(self):
+        # One after another on the page, as a user works through them: each
+        # sets every input of its mode, and a figure or observation left
+        # from the one before would show.
         with page.opened() as form:
             for example in self.examples:
                 with self.subTest(example["name"]):
-                    form.open()
                     form.run_example(example)
                     self.assertIsNone(form.warning_box())
                     self.assertEqual(form.shown("Text6"), example["result"])
@@ -35,7 +37,6 @@ class WorkedExamples(unittest.TestCase):
         with page.opened(lang="es-CO") as form:
             for example in designs:
                 with self.subTest(example["name"]):
-                    form.open()
                     texts = {name: text.replace(".", ",") for name, text in example["texts"].items()}
                     self.assertTrue(any("," in text for text in texts.values()))
                     form.run_example(dict(example, texts=texts))

@@ -40,13 +40,21 @@ CACHE = re.search(r'const CACHE = "([^"]+)"', worker_text()).group(1)
 class Offline(unittest.TestCase):
     # A host that lets browsers reuse files for an hour, as many do.
     SERVER_OPTIONS = {"test_a_new_version_caches_its_own_files": ["--max-age", "3600"]}
+    # Every address a test has served: the tests share a browser, and each
+    # meets its site first, with no worker or cache of an earlier test's.
+    served = set()
 
     def setUp(self):
         self.folder = tempfile.mkdtemp(prefix="viandor-site-")
         self.site = os.path.join(self.folder, "site")
         shutil.copytree(page.site_folder(), self.site)
-        self.server = page.Server(self.site, *self.SERVER_OPTIONS.get(self._testMethodName, []))
-        self.server.start()
+        while True:
+            self.server = page.Server(self.site, *self.SERVER_OPTIONS.get(self._testMethodName, []))
+            self.server.start()
+            if self.server.url not in self.served:
+                break
+            self.server.stop()
+        self.served.add(self.server.url)
         self.addCleanup(shutil.rmtree, self.folder, True)
         self.addCleanup(lambda: self.server.process.poll() is None and self.server.stop())
 

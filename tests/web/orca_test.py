@@ -3,25 +3,32 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """The web edition as the Orca screen reader speaks it in Chromium, keys
-only, on the desktop Orca test's private session (tests/window/orca): the
-page opening on "Pavimento flexible", every Tab stop of both pavements, the
-pavement switched with the arrows, each frame of the rigid mode with its own
-caption, a refusal said once as an alert and its closing, the reliability
-list stepped to 95 % with each level said, and the same result said twice.
-Before, browse mode on the options: in the column (each option on a line
-of its own) Down from "Pavimento flexible" reads "Pavimento rígido" and Up
-reads it back, and so on the analysis; in the window, where the options share a row,
-Down and Up name the options as they name a plain radio group laid out the
-same way (orca-repro/radios.html, walked first).
+only, on the desktop Orca test's private session (tests/window/orca). It
+holds, and fails where Orca says otherwise:
+- in the column (a window 360 px wide, each option on a line of its own),
+  browse mode's Down from "Pavimento flexible" reads "Pavimento rígido"
+  alone and Up reads "Pavimento flexible" alone, and so on the analysis's
+  two options;
+- in the window (600 px), where the pavement's options share a row, browse
+  mode reads them as Orca reads a plain radio group laid out the same way
+  (orca-repro/radios.html): Down from "Pavimento flexible" leaves the row,
+  naming no option, and Up reads the row back, both options in order;
+- the page opening on "Pavimento flexible"; every Tab stop of both
+  pavements by name and role, an input in a frame of its own after the
+  frame's caption and never the other pavement's caption;
+- the pavement switched with the arrows (after Orca+A);
+- a refusal said as one alert, with the box's title, its message and
+  "Aceptar", the message no more than three times (see WebWalk.refusal),
+  and "Calcular" said once Enter has closed it;
+- the reliability list stepped to 95 % with each of its 12 levels said;
+- the same result said once for each of two presses of "Calcular".
 
     orca_test.py [--url URL] [--patience SECONDS]
-    orca_test.py --repro
 
 The site is the one the browser tests' fixture serves (VIANDOR_WEB_STATE),
 or URL. Prints what Orca said; exits 77 (skipped) where Orca, a tool it
-needs or Chromium is missing. --repro walks the warning box reduced to a
-page of its own (orca-repro/) in each of its forms (REPRO_FORMS), and prints
-how often Orca read the message in each.
+needs or Chromium is missing. The pages that reduce what Orca hears, and
+the tool that walks them, are in orca-repro/.
 """
 
 import argparse
@@ -38,8 +45,10 @@ import page  # noqa: E402
 
 CHROMIUM = "/usr/bin/chromium"
 DEADLINE = 110  # seconds for one attempt; two fit under CTest's timeout
-PLAIN_DEADLINE = 50  # seconds for the minimal radio group, or for the column
+COLUMN_DEADLINE = 50  # seconds for one attempt in the column
+STUCK = 3  # more starts in all where Orca takes the page for still loading
 COLUMN = "360,740"  # a window in which the site is the column
+WINDOW = "600,640"  # a window in which the site is the desktop's window
 
 TEXTS = orca_test.TEXTS
 NAMES = {"flexible": orca_test.FLEXIBLE, "rigid": orca_test.RIGID}
@@ -78,9 +87,16 @@ OPTION = re.compile(r"(%s)\. (?:not )?selected radio button" % "|".join(
 
 RESULT = r"^%s 4[.,]98\.?$" % re.escape(NAMES["flexible"]["Text6"])
 LEVEL = re.compile(r"^(\d+(?:[.,]\d+)?) %  Zr=")
+# Chromium 156 adds the warning box to the tree twice, and Orca reads its
+# message for each add besides the alert it says when the focus lands on
+# "Aceptar". A <div> with role alertdialog, the box without
+# aria-describedby, or named by aria-label instead of aria-labelledby, are
+# read three times as well; with the dialog's own role the word "alert"
+# goes (orca-repro/ shows each form). A fourth reading is the page's own.
+REFUSAL_READINGS = 3
 
 
-def chromium(url, size="600,640"):
+def chromium(url, size=WINDOW):
     """Chromium in app mode (the page alone in its window, titled by the
     page), with its accessibility on from the start and its interface in
     Spanish: on Linux Chromium takes its language from the environment, not
@@ -133,10 +149,10 @@ class WebWalk(orca_test.Walk):
         self.step("browse mode to " + option, keys, [r"^%s\b" % re.escape(option)])
         self.settled(len(self.session.speech()))
 
-    def browse(self, strict=True):
+    def browse(self):
         """Down, then Up, in browse mode from the option under the caret:
         what Orca read of each line, and the options it named there, in
-        order. Not `strict`, silence is only noted."""
+        order."""
         lines = []
         for key in ("Down", "Up"):
             since = len(self.session.speech())
@@ -146,7 +162,7 @@ class WebWalk(orca_test.Walk):
             except TimeoutError:
                 pass
             heard = self.settled(since)
-            if not heard and strict:
+            if not heard:
                 self.faults.append("browse mode: %s from the option said nothing" % key)
             lines.append((key, heard, tuple(OPTION.findall(" ".join(heard)))))
         return lines
@@ -155,22 +171,14 @@ class WebWalk(orca_test.Walk):
         """"Calcular" (with the focus) pressed to a refusal: the box said
         once, as an alert, then closed with Enter and "Calcular" said."""
         since = len(self.session.speech())
-        self.step("a refusal", ["space"],
-                  [r"^alert\b", r"Viandor Error", re.escape(orca_test.REFUSAL), r"^Aceptar push button"])
+        self.step("a refusal", ["space"], [r"^alert\b", re.escape(TEXTS["warningTitle"]),
+                                           re.escape(orca_test.REFUSAL), r"^Aceptar push button"])
         heard = self.settled(since)
         self.once("a refusal", r"^alert\b", heard)
-        # Not yet once: Chromium 156 adds the alert to the tree twice, and
-        # Orca reads the box's text for each add besides the alert it says
-        # when the focus lands on "Aceptar". A <div> with role alertdialog,
-        # the box without aria-describedby, or named by aria-label instead
-        # of aria-labelledby, are read three times as well; with the
-        # dialog's own role the word "alert" goes. The reduced box
-        # (--repro) shows each form.
-        # Shown, not failed, until a page form that Chromium adds once is
-        # found.
-        repeats = sum(1 for u in heard if re.search(re.escape(orca_test.REFUSAL), u))
-        if repeats != 1:
-            print("NOTE: the refusal's message was said %d times" % repeats)
+        readings = sum(1 for u in heard if re.search(re.escape(orca_test.REFUSAL), u))
+        if readings > REFUSAL_READINGS:
+            self.faults.append("a refusal: the message read %d times, where Chromium's tree gives %d: %r"
+                               % (readings, REFUSAL_READINGS, heard))
         self.step("the refusal closed", ["Return"], [r"^Calcular push button"])
 
     def choose_level(self):
@@ -212,7 +220,24 @@ class WebWalk(orca_test.Walk):
                 return
         self.faults.append("flexible: Tab never reached the list: %r" % self.session.speech()[-20:])
 
-    # Set when Orca took the page for still loading (see run).
+    def row_of_options(self):
+        """Browse mode on the pavement's options, which share a row in the
+        window: Orca's layout mode makes one line of all that shares a row.
+        Read as orca-repro/radios.html, two plain radios placed so, reads in
+        Orca 43: Down from the first leaves the row and names no option; Up
+        reads the row back, both options in order. The caret is brought to
+        the option by Orca's next-radio key, wherever the window's
+        activation left it."""
+        flexible, rigid = NAMES["flexible"]["Option1_0"], NAMES["flexible"]["Option1_1"]
+        self.to_option(flexible, 0)
+        (_, down, down_options), (_, up, up_options) = self.browse()
+        print("Window, browse mode on the pavement: Down said %r; Up said %r" % (down, up))
+        if down_options or up_options != (flexible, rigid):
+            self.faults.append("window, browse mode on the pavement: Down named %r and Up %r, where a "
+                               "plain radio group names none, then %r" % (down_options, up_options,
+                                                                         (flexible, rigid)))
+
+    # Set when Orca took the page for still loading (see opened).
     stuck = False
 
     def opened(self):
@@ -233,19 +258,7 @@ class WebWalk(orca_test.Walk):
 
     def run(self):
         self.opened()
-        # Browse mode reads the pavement's options line by line as it reads
-        # a plain radio group laid out as the window places them (the
-        # minimal page, walked first): Orca's layout mode makes one line of
-        # all that shares a row. Noted, not held: where Orca's caret is when
-        # the window opens depends on when Chromium's activation lands, and
-        # a caret left at the page's start or end reads other lines. The
-        # column walk holds the options' reading.
-        lines = self.browse(strict=False)
-        for (key, heard, options), (_, plain_heard, plain) in zip(lines, RadiosWalk.lines):
-            print("Browse mode, %s: the site said %r; the plain group %r" % (key, heard, plain_heard))
-            if options != plain:
-                print("NOTE: browse mode: %s named the options %r where a plain radio group "
-                      "names %r" % (key, options, plain))
+        self.row_of_options()
         self.enter()
         self.tab_through(FLEXIBLE[1:], "flexible")
         self.back_to("back to the pavement", len(FLEXIBLE), [r"^Pavimento flexible\b"])
@@ -299,84 +312,8 @@ class ColumnWalk(WebWalk):
                                % (what, down_options, up_options, second, first))
 
 
-class RadiosWalk(WebWalk):
-    """The minimal page of two radios side by side (orca-repro/radios.html):
-    Down and Up in browse mode from its first, as Orca reads them."""
-
-    lines = []
-
-    def run(self):
-        self.step("opening", [], [r"^Finished loading"])
-        self.settled(0, quiet=2)
-        self.to_option(NAMES["flexible"]["Option1_0"], 0)
-        RadiosWalk.lines = self.browse()
-        for key, heard, options in RadiosWalk.lines:
-            print("Plain radio group, %s: %r" % (key, heard))
-
-
-class ReproWalk(WebWalk):
-    """The reduced box: opened from its button, what Orca says until quiet."""
-
-    said = {}
-
-    def run(self):
-        self.step("opening", [], [r"^Finished loading"])
-        self.settled(0, quiet=2)
-        # As for the site (see enter): Tabs until Orca says the button.
-        for _ in range(4):
-            since = len(self.session.speech())
-            self.session.keys("Tab")
-            try:
-                self.session.wait_for(r"^Calcular push button", since, 3)
-                break
-            except TimeoutError:
-                continue
-        since = len(self.session.speech())
-        self.step("the box", ["space"], [r"^Aceptar push button"])
-        heard = self.settled(since)
-        ReproWalk.said[self.role] = sum(1 for u in heard if re.search(re.escape(orca_test.REFUSAL), u))
-        print("Role %r: the message said %d times in %r" % (self.role, ReproWalk.said[self.role], heard))
-
-
-# The box's forms the reduced page takes (see orca-repro/repro.js): the
-# site's (alertdialog named by its title, described by its message), without
-# the description, named by aria-label, and the dialog's own role.
-REPRO_FORMS = ("", "description=", "name=label", "name=label&description=", "role=")
-
-
-def repro(patience):
-    """Chromium adds an alertdialog's text to the tree more than once; the
-    page shows it, Orca only reports it."""
-    server = page.Server(os.path.join(here, "orca-repro"))
-    server.start()
-    try:
-        for form in REPRO_FORMS:
-            ReproWalk.role = form
-            orca_test.run(chromium(server.url + "?" + form), ReproWalk, patience, DEADLINE)
-    finally:
-        server.stop()
-    return 0
-
-
-def plain_group(patience):
-    """Walks the minimal radio group (RadiosWalk) for the site's walk to
-    compare with."""
-    server = page.Server(os.path.join(here, "orca-repro"))
-    server.start()
-    try:
-        status = orca_test.run(chromium(server.url + "radios.html"), RadiosWalk, patience, PLAIN_DEADLINE)
-    finally:
-        server.stop()
-    if status == 0 and not RadiosWalk.lines:
-        print("FAULT: the plain radio group was never read")
-        status = 1
-    return status
-
-
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--repro", action="store_true",
-                        help="walk the reduced warning box (orca-repro/) instead of the site")
     parser.add_argument("--url", help="the site (default: the one the fixture serves)")
     parser.add_argument("--patience", type=float, default=10,
                         help="seconds to wait for each thing Orca should say")
@@ -384,23 +321,26 @@ def main():
     if not shutil.which(CHROMIUM):
         print("Skipped: the web Orca test needs " + CHROMIUM)
         return orca_test.SKIPPED
-    if args.repro:
-        return repro(args.patience)
-    status = plain_group(args.patience)
-    if status != 0:
-        return status
-    # A second start where the first fails: Orca 43 sometimes takes the page
-    # for still loading (see WebWalk.run), and on a loaded machine it can let
+    # A second start where the first fails: on a loaded machine Orca can let
     # one event of Chromium's pass unsaid. A fault of the page fails both.
+    # Orca 43 sometimes takes the page for still loading (see
+    # WebWalk.opened), which shows within seconds: up to STUCK more starts in
+    # all for that alone.
     url = args.url or page.site_url()
-    for walk, size, seconds in ((ColumnWalk, COLUMN, PLAIN_DEADLINE), (WebWalk, "600,640", DEADLINE)):
-        for attempt in range(2):
+    status = stuck = 0
+    for walk, size, seconds in ((ColumnWalk, COLUMN, COLUMN_DEADLINE), (WebWalk, WINDOW, DEADLINE)):
+        failed = 0
+        while failed < 2:
             WebWalk.stuck = False
             status = orca_test.run(chromium(url, size), walk, args.patience, seconds)
             if status in (0, orca_test.SKIPPED):
                 break
-            print("Orca took the page for still loading: starting again" if WebWalk.stuck
-                  else "The first walk failed: starting again")
+            if WebWalk.stuck and stuck < STUCK:
+                stuck += 1
+                print("Orca took the page for still loading: starting again")
+            else:
+                failed += 1
+                print("The walk failed" + (": starting again" if failed < 2 else ""))
         if status != 0:
             return status
     return status

@@ -10,10 +10,12 @@ examples) comes from the sources the desktop uses, through test_data_json."""
 import contextlib
 import json
 import os
+import signal
 import subprocess
 import sys
 import time
 import unittest
+import urllib.parse
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "browser"))
 import axe  # noqa: E402
@@ -97,13 +99,17 @@ class Page:
 
     def open(self, url=None):
         if self.frame:
+            # On a page of the site's origin, the server's answer for a file
+            # it lacks: on about:blank, once the site has run unframed,
+            # WebKitGTK's WebDriver leaves the frame unloaded.
+            url = url or site_url()
             self.driver.switch_to.default_content()
-            self.driver.get("about:blank")
+            self.driver.get(urllib.parse.urljoin(url, "no-such-file"))
             self.driver.switch_to.frame(self.js(
                 "const [url, width, height] = arguments, f = document.createElement('iframe');"
                 "f.src = url; f.style.cssText = `border: 0; width: ${width}px; height: ${height}px`;"
-                "document.body.style.margin = '0'; document.body.append(f); return f;",
-                url or site_url(), *self.frame))
+                "document.body.style.margin = '0'; document.body.replaceChildren(f); return f;",
+                url, *self.frame))
         else:
             self.driver.get(url or site_url())
         self.wait_for(lambda: self.js("return document.documentElement.dataset.ready === 'true'"),
@@ -177,15 +183,15 @@ class Page:
 
     def choose_reliability(self, label):
         """Opens the list with its arrow and clicks the entry with that exact text."""
-        self.box("Combo1").find_element(By.CLASS_NAME, "arrow").click()
-        for item in self.box("Combo1").find_elements(By.CSS_SELECTOR, "[role=option]"):
-            if self.js("return arguments[0].textContent", item) == label:
-                # As a finger scrolls the list to the entry first: WebKitGTK's
-                # WebDriver does not scroll inside the list by itself.
-                self.js("arguments[0].scrollIntoView({ block: 'nearest' })", item)
-                item.click()
-                return
-        raise AssertionError(f"no entry {label!r} in the reliability list")
+        self.driver.find_element(By.CSS_SELECTOR, "#Combo1 .arrow").click()
+        # Scrolled to first, as a finger scrolls the list to the entry:
+        # WebKitGTK's WebDriver does not scroll inside the list by itself.
+        item = self.js("const item = [...document.querySelectorAll('#Combo1 [role=option]')]"
+                       ".find((o) => o.textContent === arguments[0]);"
+                       "if (item) item.scrollIntoView({ block: 'nearest' }); return item;", label)
+        if item is None:
+            raise AssertionError(f"no entry {label!r} in the reliability list")
+        item.click()
 
     def shown(self, name):
         """The text a control shows: a field's value, a caption's text."""
@@ -216,26 +222,37 @@ class Page:
 
 
 @contextlib.contextmanager
-def opened(lang=None, width=1200, height=900, performance_log=False, url=None, zoom=1, minimum_font_size=None,
-           touch=False):
-    """The page in a fresh browser whose viewport is `width` x `height` CSS
-    pixels: a phone's below the narrowest window the browser opens. `zoom`
-    is the browser's zoom, as the viewport it leaves: a window of `width`
-    pixels zoomed to 200 % shows the page `width / 2` CSS pixels wide, each
-    of two device pixels (in Chromium; WebKitGTK shows it in a frame of that
-    size, its pixels unchanged). `touch`: a touch screen of that size, its
-    pointer coarse (Chromium only)."""
+def browsing(lang=None, width=1200, height=900, performance_log=False, zoom=1, minimum_font_size=None,
+             touch=False):
+    """A browser whose viewport is `width` x `height` CSS pixels, as a Page
+    not yet opened: a phone's below the narrowest window the browser opens.
+    `zoom` is the browser's zoom, as the viewport it leaves: a window of
+    `width` pixels zoomed to 200 % shows the page `width / 2` CSS pixels
+    wide, each of two device pixels (in Chromium; WebKitGTK shows it in a
+    frame of that size, its pixels unchanged). `touch`: a touch screen of
+    that size, its pointer coarse (Chromium only). The browser is the
+    process's (browser.shared)."""
     css = (round(width / zoom), round(height / zoom))
     narrow = css[0] < browser.NARROWEST[ENGINE]
     frame = css if ENGINE == "webkitgtk" and (narrow or zoom != 1) else None
     window = (1200, 900) if frame else (width, height)
-    with browser.start(ENGINE, lang=lang, width=window[0], height=window[1], performance_log=performance_log,
-                       **({"minimum_font_size": minimum_font_size} if minimum_font_size else {})) as driver:
-        if ENGINE == "chromium" and zoom != 1:
-            browser.emulate_screen(driver, *css, scale=zoom, mobile=False)
-        if touch:
+    settings = {"lang": lang, "performance_log": performance_log}
+    if minimum_font_size:
+        settings["minimum_font_size"] = minimum_font_size
+    with browser.shared(ENGINE, **settings) as driver:
+        driver.set_window_size(*window)
+        if ENGINE == "chromium" and (window[0] < browser.NARROWEST["chromium"] or touch):
             browser.emulate_screen(driver, *css)
-        yield Page(driver, frame).open(url)
+        elif ENGINE == "chromium" and zoom != 1:
+            browser.emulate_screen(driver, *css, scale=zoom, mobile=False)
+        yield Page(driver, frame)
+
+
+@contextlib.contextmanager
+def opened(url=None, **settings):
+    """The page opened at `url` (the site) in a browser with `settings` (see browsing)."""
+    with browsing(**settings) as form:
+        yield form.open(url)
 
 
 # A worked example put straight into the controls' elements and calculated
@@ -256,17 +273,106 @@ def calculate_in_page(example):
     return f"({CALCULATE_IN_PAGE})({json.dumps(example)})"
 
 
+# What the column is held to wherever it shows.
+LEGIBLE = 16  # CSS px: iOS zooms into a field with smaller text
+FINGER = 44  # CSS px a side, as phone platforms ask
+
+# Every visible piece of text: [where, font size in px].
+SHOWN_TEXTS = """
+const out = [], walk = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+while (walk.nextNode()) {
+  const e = walk.currentNode.parentElement;
+  if (!walk.currentNode.textContent.trim() || e.closest('[hidden], .visually-hidden, dialog:not([open])')) continue;
+  const r = e.getBoundingClientRect();
+  if (r.width < 2 || r.height < 2 || getComputedStyle(e).visibility !== 'visible') continue;
+  out.push([(e.closest('[id]') || e).id + ' ' + e.textContent.trim().slice(0, 20), parseFloat(getComputedStyle(e).fontSize)]);
+}
+return out;"""
+
+# What a finger taps, shown now: [where, width, height].
+TAP_TARGETS = """
+const taps = '#Form1 .option, #Form1 .text, .combo input, .combo .arrow, #Form1 .button, ' +
+             '[role=option], #window-close, a[href], #warning-ok';
+return [...document.querySelectorAll(taps)].filter((e) => e.getClientRects().length && !e.closest('[hidden]'))
+  .map((e) => { const r = e.getBoundingClientRect();
+                return [(e.closest('[id]') || e).id + ' ' + e.className, r.width, r.height]; });"""
+
+# Captions cut off in their boxes, and controls drawn over another of the
+# same frame (in the column every control has a place of its own).
+CLIPPED = """
+const out = [];
+for (const e of document.querySelectorAll('#Form1 .label, #Form1 .option span, #Form1 .button, #Form1 .legend'))
+  if (e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1) out.push(e.closest('.control').id);
+for (const l of document.querySelectorAll('#Form1 .legend')) {
+  const r = l.getBoundingClientRect(), f = l.parentElement.getBoundingClientRect();
+  if (r.left < f.left || r.right > f.right + 1) out.push(l.parentElement.id);
+}
+return out;"""
+OVERLAPS = """
+const out = [], controls = [...document.querySelectorAll('#Form1 .control')];
+const holder = (e) => e.parentElement.closest('.frame, #Form1');
+for (const a of controls) for (const b of controls) {
+  if (a === b || a.id > b.id || holder(a) !== holder(b)) continue;
+  const r = a.getBoundingClientRect(), s = b.getBoundingClientRect();
+  const w = Math.min(r.right, s.right) - Math.max(r.left, s.left), h = Math.min(r.bottom, s.bottom) - Math.max(r.top, s.top);
+  if (w > 1 && h > 1) out.push([a.id, b.id]);
+}
+return out;"""
+
+
+def too_small(sizes, least):
+    return [entry for entry in sizes if min(entry[1:]) < least - 0.01]
+
+
+class ColumnChecks:
+    """What holds wherever the page shows the column."""
+
+    def assert_column_fits_reads_and_taps(self, form):
+        self.assertEqual(form.arrangement(), "column")
+        self.assertLessEqual(form.js("return document.documentElement.scrollWidth"),
+                             form.js("return document.documentElement.clientWidth"))
+        self.assertEqual(too_small(form.js(SHOWN_TEXTS), LEGIBLE), [])
+        self.assertEqual(too_small(form.js(TAP_TARGETS), FINGER), [])
+        self.assertEqual(form.js(CLIPPED), [])
+        self.assertEqual(form.js(OVERLAPS), [])
+
+    def state(self, form):
+        """What a change of arrangement must keep."""
+        names = [row["name"] for row in test_data("layout")["controls"]]
+        return {
+            "shown": [form.shown(name) for name in names],
+            "options": [form.focus_element(n).is_selected() for n in ("Option1_0", "Option1_1", "Option2_0", "Option2_1")],
+            "list open": form.focus_element("Combo1").get_attribute("aria-expanded"),
+            "focus": form.focused(),
+        }
+
+
 class PageTest(unittest.TestCase):
-    """Tests on one browser for the whole class, each on a freshly opened page."""
+    """Tests on one browser for the whole class, with the class's SETTINGS
+    (see browsing), each on a freshly opened page."""
+
+    SETTINGS = {}
 
     @classmethod
     def setUpClass(cls):
-        cls.browser = opened()
+        cls.browser = browsing(**cls.SETTINGS)
         cls.form = cls.browser.__enter__()
         cls.addClassCleanup(cls.browser.__exit__, None, None, None)
 
     def setUp(self):
         self.form.open()
+
+
+class TimedResult(unittest.TextTestResult):
+    """Says how long each test took, to see where a run's time goes."""
+
+    def startTest(self, test):
+        self.started = time.monotonic()
+        super().startTest(test)
+
+    def stopTest(self, test):
+        super().stopTest(test)
+        self.stream.writeln(f"  {time.monotonic() - self.started:.1f} s: {test.id()}")
 
 
 def main():
@@ -275,4 +381,8 @@ def main():
     if why:
         print(f"skipped: {why}")
         sys.exit(SKIP)
-    unittest.main(module="__main__", verbosity=2)
+    # CTest's timeout stops the test by SIGTERM: an exit, so that its
+    # browsers are quit on the way out.
+    signal.signal(signal.SIGTERM, lambda signum, frame: sys.exit("terminated"))
+    unittest.main(module="__main__", verbosity=2,
+                  testRunner=unittest.TextTestRunner(resultclass=TimedResult, verbosity=2))

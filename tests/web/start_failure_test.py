@@ -45,10 +45,10 @@ def contrast(a, b):
 class StartFailure(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.browser = page.browser.start(page.ENGINE)
-        cls.driver = cls.browser.__enter__()
+        cls.browser = page.browsing()
+        cls.form = cls.browser.__enter__()
         cls.addClassCleanup(cls.browser.__exit__, None, None, None)
-        cls.form = page.Page(cls.driver)
+        cls.driver = cls.form.driver
 
     def served(self, *options):
         """The site on a server of its own (a new origin each time)."""

@@ -11,7 +11,6 @@ the page shows. Touch is emulated through Chromium's DevTools."""
 
 import unittest
 
-import column_test
 import page
 from page import Keys, browser
 
@@ -21,12 +20,11 @@ READING = 40 * 16  # the column's widest on a touch screen, in CSS px (40rem)
 
 
 @page.lacks("webkitgtk", "its WebDriver emulates no touch screen")
-class TouchScreens(column_test.ColumnChecks, unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.browser = page.opened(width=1024, height=768, touch=True)
-        cls.form = cls.browser.__enter__()
-        cls.addClassCleanup(cls.browser.__exit__, None, None, None)
+class TouchScreens(page.ColumnChecks, page.PageTest):
+    SETTINGS = {"width": 1024, "height": 768, "touch": True}
+
+    def setUp(self):
+        pass  # each test opens the page on the screen it emulates
 
     def on_screen(self, width, height):
         browser.emulate_screen(self.form.driver, width, height)
@@ -66,9 +64,9 @@ class TouchScreens(column_test.ColumnChecks, unittest.TestCase):
 
     def test_the_manuals_examples_by_taps_with_the_level_typed_on_a_hardware_keyboard(self):
         self.on_screen(915, 412)
+        # One after another on the page: each sets every input of its mode.
         for example in page.test_data("manual"):
             with self.subTest(example["name"]):
-                self.form.open()
                 field = self.form.focus_element("Combo1")
                 self.assertEqual((field.get_attribute("role"), field.get_attribute("readonly")), ("combobox", None))
                 self.form.type("Combo1", example["reliability"])
@@ -84,7 +82,7 @@ class TouchScreens(column_test.ColumnChecks, unittest.TestCase):
 
 
 @page.lacks("webkitgtk", "its WebDriver emulates no touch screen")
-class MouseAndTouch(column_test.ColumnChecks, unittest.TestCase):
+class MouseAndTouch(page.ColumnChecks, unittest.TestCase):
     def test_a_mouse_keeps_the_window_and_a_switch_to_touch_and_back_keeps_the_state(self):
         example = next(e for e in page.test_data("manual") if e["options"][0] == "Option1_1")
         with page.opened(width=1024, height=768) as form:

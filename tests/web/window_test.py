@@ -64,12 +64,14 @@ class Window(page.PageTest):
             x, y = origin(rows[row["container"]])
             return x + row["left"], y + row["top"]
 
-        for row in self.layout["controls"]:
+        # Every control measured at once, in its place inside the form.
+        boxes = self.form.js("const f = document.getElementById(arguments[0]).getBoundingClientRect();"
+                             "return arguments[1].map((name) => { const e = document.getElementById(name);"
+                             "const r = e.getBoundingClientRect(), s = getComputedStyle(e);"
+                             "return [r.left - f.left, r.top - f.top, r.width, r.height, s.fontSize, s.fontWeight]; });",
+                             self.layout["name"], [row["name"] for row in self.layout["controls"]])
+        for row, box in zip(self.layout["controls"], boxes):
             with self.subTest(row["name"]):
-                box = self.form.js("const r = arguments[0].getBoundingClientRect(), f = arguments[1].getBoundingClientRect();"
-                                   "const s = getComputedStyle(arguments[0]);"
-                                   "return [r.left - f.left, r.top - f.top, r.width, r.height, s.fontSize, s.fontWeight];",
-                                   self.form.box(row["name"]), self.form.box(self.layout["name"]))
                 x, y = origin(row)
                 self.assertEqual(box[:4], [x / twips, y / twips, row["width"] / twips, row["height"] / twips])
                 self.assertAlmostEqual(float(box[4].removesuffix("px")), row["pointSize"] * 96 / 72, places=2)

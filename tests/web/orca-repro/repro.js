@@ -9,6 +9,9 @@ const box = document.getElementById("box");
 const page = document.getElementById("page");
 const opener = document.getElementById("open");
 const params = new URLSearchParams(location.search);
+// The site's texts, as walk.py gives them (?title=…&message=…).
+document.getElementById("title").textContent = params.get("title");
+document.getElementById("message").textContent = params.get("message");
 const role = params.get("role");
 if (role !== null) {
   if (role) box.setAttribute("role", role);
