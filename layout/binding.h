@@ -80,6 +80,10 @@ inline constexpr const OptionGroupBinding& AnalysisGroup = OptionGroups[1];
 // Where the focus is when the window opens: the first control that can take it.
 inline constexpr std::string_view FirstFocus = PavementGroup.Members[0];
 
+// The two push buttons: "Calcular" runs the calculation, "Salir" the exit.
+inline constexpr std::string_view CalculateButton = "Command1";
+inline constexpr std::string_view ExitButton = "Command2";
+
 // How the mode shows an input only a rigid pavement reads; nullptr for an
 // input every mode reads and for the outputs.
 const FieldState* RigidStateOf(const ViewState& view, const TextBinding& text);
