@@ -72,7 +72,7 @@ class StartFailure(unittest.TestCase):
 
     def commands_say(self):
         """What each command that needs the engine says when pressed: on the
-        line below the page, and in the live region."""
+        loading bar, and in the live region."""
         said = {}
         for command in self.driver.find_elements(page.By.CSS_SELECTOR, "[data-needs-engine]"):
             command.click()

@@ -23,17 +23,16 @@ export function closeApp() {
 
 // Where the browser lets an app's page size its window (a desktop's, not a
 // phone's, whose app has the whole screen): the window as the desktop
-// arrangement draws it, its links below it, and the desktop around them.
+// arrangement draws it, with its links, on the desktop around them; as
+// tall as the whole page, so that no scroll bar takes the width the window
+// needs.
 export function fitApp(desktop) {
   if (!isApp() || matchMedia("(pointer: coarse)").matches) return;
   const root = document.documentElement;
   const column = root.classList.contains("column");
   root.classList.remove("column");
-  const footer = desktop.querySelector("footer");
-  const below = (e) => parseFloat(getComputedStyle(e).marginBottom) + parseFloat(getComputedStyle(desktop).paddingBottom);
-  const area = desktop.getBoundingClientRect();
-  const width = Math.ceil(area.width);
-  const height = Math.ceil(footer.getBoundingClientRect().bottom - area.top + below(footer));
+  const w = Math.ceil(desktop.getBoundingClientRect().width);
+  const h = Math.ceil(Math.max(...[...document.body.children].map((e) => e.getBoundingClientRect().bottom + scrollY)));
   root.classList.toggle("column", column);
-  if (width !== innerWidth || height !== innerHeight) window.resizeTo(width + outerWidth - innerWidth, height + outerHeight - innerHeight);
+  if (w !== innerWidth || h !== innerHeight) window.resizeTo(w + outerWidth - innerWidth, h + outerHeight - innerHeight);
 }
