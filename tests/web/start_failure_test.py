@@ -70,18 +70,6 @@ class StartFailure(unittest.TestCase):
             " window: w.getClientRects().length > 0, above: !!(m.compareDocumentPosition(w) & Node.DOCUMENT_POSITION_FOLLOWING),"
             " ready: document.documentElement.dataset.ready || '', colours: [s.color, s.backgroundColor]};")
 
-    def commands_say(self):
-        """What each command that needs the engine says when pressed: on the
-        loading bar, and in the live region."""
-        said = {}
-        for command in self.driver.find_elements(page.By.CSS_SELECTOR, "[data-needs-engine]"):
-            command.click()
-            line = lambda: self.form.js("return [document.getElementById('loading').innerText,"  # noqa: E731
-                                        " document.getElementById('announcement').textContent.trim()]")
-            self.form.wait_for(lambda: line()[0] and line()[0] == line()[1], "the command to say why", timeout=5)
-            said[command.text] = line()[0]
-        return said
-
     def assert_failure(self, shown, cause):
         self.assertEqual(shown["role"], "alert")
         self.assertTrue(shown["text"].startswith(FAILED), shown["text"])
@@ -91,7 +79,7 @@ class StartFailure(unittest.TestCase):
         self.assertNotIn("Cargando", shown["page"])
         self.assertEqual([shown["window"], shown["above"], shown["ready"]], [True, True, ""])
         self.assertGreaterEqual(contrast(*shown["colours"]), 4.5)
-        said = self.commands_say()
+        said = self.form.said_by_commands()
         self.assertEqual(sorted(said), ["Calcular", "Copiar registro", "Imprimir registro"])
         for name, text in said.items():
             self.assertTrue(text.startswith(f"«{name}» no puede funcionar porque Viandor no pudo iniciarse."), text)

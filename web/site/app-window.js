@@ -25,7 +25,7 @@ export function closeApp() {
 // phone's, whose app has the whole screen): the window as the desktop
 // arrangement draws it, with its links, on the desktop around them; as
 // tall as the whole page, so that no scroll bar takes the width the window
-// needs.
+// needs (the loading line lies over the desktop's margin, viandor.css).
 export function fitApp(desktop) {
   if (!isApp() || matchMedia("(pointer: coarse)").matches) return;
   const root = document.documentElement;

@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page's start, watched. Until the engine has started, a bar at the
-// foot of the screen says "Cargando Viandor…", and what needs the engine ("Calcular",
+// The page's start, watched. Until the engine has started, the page's last
+// line says "Cargando Viandor…", and what needs the engine ("Calcular",
 // "Imprimir registro", "Copiar registro") says, when pressed, that it cannot
 // work yet. When the page cannot start, says why above the window, in plain
 // words, and what to do, instead of "Cargando…" for ever; those commands
@@ -11,7 +11,7 @@
 // even when a module of the page cannot be had, and it hears of that as an
 // error event on the page's script element. The engine's own failures
 // page.js reports as an error event on the window, and it removes the
-// loading bar once it has started. Which file failed and how is found by
+// loading line once it has started. Which file failed and how is found by
 // asking for each again.
 
 (() => {
@@ -101,12 +101,13 @@
     root.dataset.startFailed = "true";
   }
 
-  // Said on the loading bar and in the live region; a message
+  // Said on the loading line and in the live region; a message
   // equal to the one before ends in an invisible no-break space, which a
   // screen reader would otherwise take for a repeat and drop.
   function say(text) {
     loading.textContent = text;
     loading.hidden = false;
+    loading.scrollIntoView({ block: "nearest" });
     announcement.textContent = "";
     const spoken = announcement.dataset.last === text ? `${text}\u00a0` : text;
     announcement.dataset.last = spoken;
