@@ -29,6 +29,7 @@ export function closeApp() {
 export function fitApp(desktop) {
   if (!isApp() || matchMedia("(pointer: coarse)").matches) return;
   const root = document.documentElement;
+  root.classList.add("app-fitted");
   const column = root.classList.contains("column");
   root.classList.remove("column");
   const w = Math.ceil(desktop.getBoundingClientRect().width);
