@@ -218,7 +218,7 @@ std::string JsonString(std::string_view text) {
             out += '\\';
             out += c;
         } else if (static_cast<unsigned char>(c) < 0x20 || c == '<') {
-            // "<" as an escape too: no "</script>" can end the data block.
+            // "<" as an escape too, as in JSON made for a page.
             char escaped[8];
             std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
             out += escaped;

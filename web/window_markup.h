@@ -22,8 +22,8 @@ std::string FormMarkup();
 // Content-Security-Policy allows no style attribute.
 std::string PlacesStylesheet();
 
-// What the window needs before the engine has come, as JSON for a data
-// block of the page: the form's name, the exit button's, and what each of
+// What the window needs before the engine has come, as JSON: the form's
+// name, the exit button's, and what each of
 // the four modes shows (its captions, the rigid inputs' state and every
 // input's spoken name and description), by the selections of the option
 // groups that choose it.

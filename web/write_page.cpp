@@ -3,10 +3,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Writes the site's index.html from its template, with the window in it,
-// and the stylesheet of the window's places, at build time:
-//   write_page TEMPLATE INDEX_HTML PLACES_CSS
-// The template's @VIANDOR_FORM@, @VIANDOR_MODES@ and @VIANDOR_CAPTION@ are
-// replaced by Form1's markup, the modes' data and the window's caption.
+// the stylesheet of the window's places and the module of its modes' data,
+// at build time:
+//   write_page TEMPLATE INDEX_HTML PLACES_CSS MODES_JS
+// The template's @VIANDOR_FORM@ and @VIANDOR_CAPTION@ are replaced by
+// Form1's markup and the window's caption.
 
 #include "layout/control_table.h"
 #include "web/window_markup.h"
@@ -38,8 +39,8 @@ bool Write(const char* path, const std::string& text) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "usage: write_page TEMPLATE INDEX_HTML PLACES_CSS\n";
+    if (argc != 5) {
+        std::cerr << "usage: write_page TEMPLATE INDEX_HTML PLACES_CSS MODES_JS\n";
         return 2;
     }
     std::ifstream source(argv[1], std::ios::binary);
@@ -53,7 +54,6 @@ int main(int argc, char** argv) {
     using namespace viandor;
     const std::pair<const char*, std::string> fields[] = {
         {"@VIANDOR_FORM@", web::FormMarkup()},
-        {"@VIANDOR_MODES@", web::ModesJson()},
         {"@VIANDOR_CAPTION@", web::Escaped(FormCaption)},
     };
     for (const auto& [key, value] : fields) {
@@ -62,8 +62,14 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    if (!Write(argv[2], page) || !Write(argv[3], web::PlacesStylesheet())) {
-        std::cerr << "write_page: cannot write " << argv[2] << " or " << argv[3] << "\n";
+    const std::string modes =
+        "// The window's modes, from the layout and binding tables (written by the build).\n"
+        "export default " +
+        web::ModesJson() + ";\n";
+    if (!Write(argv[2], page) || !Write(argv[3], web::PlacesStylesheet()) ||
+        !Write(argv[4], modes)) {
+        std::cerr << "write_page: cannot write " << argv[2] << ", " << argv[3] << " or " << argv[4]
+                  << "\n";
         return 1;
     }
     return 0;

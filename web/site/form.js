@@ -6,7 +6,8 @@
 // the engine has come: its controls bound, its arrangement chosen before the
 // first paint (the page's script element blocks rendering until then), its
 // fields and list taking input, its options showing their mode from the
-// page's own data, "Salir" and the title bar's "×" doing what they do. What
+// data written with the page (window-modes.js), "Salir" and the title bar's
+// "×" doing what they do. What
 // needs the engine says so meanwhile (start-failure.js); page.js takes the
 // window over once the engine has started.
 
@@ -14,8 +15,8 @@ import { bindControls } from "./controls.js";
 import { arrange } from "./arrangement.js";
 import { drawMode } from "./draw.js";
 import { closeApp, fitApp } from "./app-window.js";
+import data from "./window-modes.js";
 
-const data = JSON.parse(document.getElementById("window-data").textContent);
 const form = document.getElementById(data.form);
 export const controls = bindControls(form);
 const control = (name) => controls.get(name);
