@@ -24,6 +24,9 @@ import time
 import urllib.request
 
 here = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(here, "..", "tests", "browser"))
+import browser  # noqa: E402
+
 LIGHTHOUSE = os.path.join(here, "..", ".cache", "node-tools", "node_modules", "lighthouse", "cli", "index.js")
 CHROMIUM = "/usr/bin/chromium"
 AIMS = "aims: median LCP <= 1.2 s, CLS <= 0.01 in every run, median TBT <= 100 ms, performance 100"
@@ -51,18 +54,32 @@ def serve(site):
     raise RuntimeError("http.server did not start")
 
 
-def largest_element(audits):
-    """The largest contentful paint's element, as Lighthouse names it."""
-    details = audits["largest-contentful-paint-element"].get("details") or {}
-    for part in details.get("items", []):
-        for item in part.get("items", []):
-            node = item.get("node")
-            if node:
-                return f"{node.get('selector', '?')} \"{node.get('nodeLabel', '')}\""
-    return "(not named)"
+# The element of the page's largest contentful paint, as the browser
+# reports it, once the page has started.
+LARGEST = """
+const done = arguments[arguments.length - 1];
+const name = (e) => `${e.tagName.toLowerCase()}${e.id ? '#' + e.id : ''}${[...e.classList].map((c) => '.' + c).join('')}`;
+const report = () => new PerformanceObserver((list) => {
+  const e = list.getEntries().at(-1).element;
+  done(e ? `${name(e)} "${e.textContent.trim().slice(0, 40)}"` : '(removed)');
+}).observe({ type: 'largest-contentful-paint', buffered: true });
+const ready = () => document.documentElement.dataset.ready === 'true' ? report() : setTimeout(ready, 50);
+ready();
+"""
 
 
-def run(url, folder):
+def largest_element(url):
+    """The largest contentful paint's element on the screen Lighthouse's
+    mobile preset emulates (412 x 823 CSS px, 1.75 device pixels each, touch).
+    Lighthouse 12.2.3 names it itself, but not from this Chromium's traces
+    (its TraceElements gatherer fails on them), so the browser is asked."""
+    with browser.start("chromium") as driver:
+        browser.emulate_screen(driver, 412, 823, scale=1.75)
+        driver.get(url)
+        return driver.execute_async_script(LARGEST)
+
+
+def run(url, folder, element):
     report = os.path.join(folder, "report.json")
     subprocess.run(["node", LIGHTHOUSE, url, "--quiet", "--only-categories=performance",
                     "--output=json", f"--output-path={report}",
@@ -73,7 +90,7 @@ def run(url, folder):
     audits = result["audits"]
     return {
         "lcp": audits["largest-contentful-paint"]["numericValue"] / 1000,
-        "element": largest_element(audits),
+        "element": element,
         "cls": audits["cumulative-layout-shift"]["numericValue"],
         "tbt": audits["total-blocking-time"]["numericValue"],
         "fcp": audits["first-contentful-paint"]["numericValue"] / 1000,
@@ -89,9 +106,10 @@ def main():
     server, url = serve(site)
     results = []
     try:
+        element = largest_element(url)
         with tempfile.TemporaryDirectory(prefix="viandor-lighthouse-") as folder:
             for i in range(runs):
-                r = run(url, folder)
+                r = run(url, folder, element)
                 results.append(r)
                 print(f"  run {i + 1}: LCP {r['lcp']:.2f} s ({r['element']}), CLS {r['cls']:.3f},"
                       f" TBT {r['tbt']:.0f} ms, FCP {r['fcp']:.2f} s, performance {r['score']}", flush=True)

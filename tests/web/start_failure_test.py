@@ -23,11 +23,11 @@ WHAT_TO_DO = "Qué hacer: vuelva a cargar la página."
 
 
 def page_scripts():
-    """The scripts the page loads, as its index.html names them, but the one
-    that reports the failure."""
-    with open(os.path.join(page.site_folder(), "index.html")) as f:
-        names = re.findall(r'(?:src|href)="([^"]+\.js)"', f.read())
-    return [name for name in dict.fromkeys(names) if name != "start-failure.js"]
+    """Every script of the site the page loads, at once or once its window
+    is drawn: all but the one that reports the failure and the service
+    worker."""
+    return sorted(name for name in os.listdir(page.site_folder())
+                  if name.endswith(".js") and name not in ("start-failure.js", "service-worker.js"))
 
 
 def luminance(css):

@@ -36,7 +36,9 @@ export function arrange(form) {
     if (printing) return;
     const wasColumn = root.classList.contains(COLUMN);
     const { scrollX, scrollY } = window;
-    if (!windowWidth) {
+    // Under a finger the column needs no measure (none before the first
+    // paint on a phone).
+    if (!windowWidth && !touch.matches) {
       root.classList.remove(COLUMN);
       windowWidth = desktop.getBoundingClientRect().width;
     }

@@ -24,6 +24,14 @@ const control = (name) => controls.get(name);
 arrange(form);
 fitApp(form.closest("#desktop"));
 
+// The rest of the page, and the engine it starts, come once the window has
+// been drawn for the first time (after the frame this script held back):
+// nothing of them delays it. A page.js that cannot be had is reported as
+// an error on the window, for start-failure.js to explain.
+new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)))
+  .then(() => import("./page.js"))
+  .catch((error) => window.dispatchEvent(new ErrorEvent("error", { error, message: String(error) })));
+
 let engineStarted = false;
 // page.js, once the window is its own.
 export function engineHasStarted() {

@@ -7,7 +7,6 @@
 // into the sheet, run the operation there, redraw every control from the
 // sheet. No figure, caption or rule lives here.
 
-import createEngine from "./viandor-engine.js";
 import { controls, engineHasStarted } from "./form.js";
 import { drawMode } from "./draw.js";
 import { closeApp } from "./app-window.js";
@@ -22,6 +21,9 @@ function failedToStart(error) {
   return new Promise(() => {});
 }
 
+// Imported by form.js once the window has been drawn: the engine, some
+// 250 KB, is asked for only then.
+const { default: createEngine } = await import("./viandor-engine.js").catch(failedToStart);
 const engine = await createEngine().catch(failedToStart);
 const layout = engine.layout();
 // The controls are the page's own, bound before the engine came (form.js).

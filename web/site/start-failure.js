@@ -27,12 +27,15 @@
 
   const fileName = (url) => decodeURIComponent(new URL(url).pathname.split("/").pop());
 
-  // The page's scripts, then the engine's WebAssembly.
-  function pageFiles() {
+  // The scripts the page names; the modules they import, found as each is
+  // read (some come only once the window has been drawn); then the
+  // engine's WebAssembly.
+  function firstFiles() {
     const urls = [...document.querySelectorAll("script[src], link[rel=modulepreload]")].map((e) => e.src || e.href);
-    urls.push(new URL(ENGINE_WASM, document.baseURI).href);
     return [...new Set(urls)];
   }
+  const imported = (text, base) =>
+    [...text.matchAll(/(?:\bfrom\s*|\bimport\s*\(\s*)"(\.\/[^"]+\.js)"/g)].map((m) => new URL(m[1], base).href);
 
   const isWasm = (url) => url.endsWith(".wasm");
   const expectedType = (url) => (isWasm(url) ? "application/wasm" : "text/javascript");
@@ -48,7 +51,10 @@
     } catch {
       return "Una directiva de seguridad del sitio no permite que el navegador ejecute WebAssembly.";
     }
-    for (const url of pageFiles()) {
+    const files = firstFiles();
+    files.push(new URL(ENGINE_WASM, document.baseURI).href);
+    for (let i = 0; i < files.length; ++i) {
+      const url = files[i];
       const name = fileName(url);
       if (blockedByPolicy.has(url)) return `Una directiva de seguridad del navegador bloqueó el archivo «${name}».`;
       let response;
@@ -65,6 +71,12 @@
       // failed only if those are no WebAssembly either.
       if (!typeFits(url, type)) {
         return `El servidor envió el archivo «${name}» con el tipo «${type || "ninguno"}» en lugar de «${expectedType(url)}», y el navegador no pudo usarlo.`;
+      }
+      if (!isWasm(url)) {
+        // Its modules before the engine's WebAssembly, each once.
+        const wasm = files.pop();
+        for (const next of imported(await response.text(), url)) if (!files.includes(next)) files.push(next);
+        files.push(wasm);
       }
     }
     const message = (error && (error.message || String(error))) || "error desconocido";
