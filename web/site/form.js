@@ -3,34 +3,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Form1 as the page is written with it (web/write_page.cpp), at work before
-// the engine has come: its controls bound, its arrangement chosen before the
-// first paint (the page's script element blocks rendering until then), its
-// fields and list taking input, its options showing their mode from the
-// data written with the page (window-modes.js), "Salir" and the title bar's
-// "×" doing what they do. What
-// needs the engine says so meanwhile (start-failure.js); page.js takes the
-// window over once the engine has started.
+// the engine has come (start.js brings it once the window is on the
+// screen): its controls bound, its fields and list taking input, its
+// options showing their mode from the data written with the page
+// (window-modes.js), "Salir" and the title bar's "×" doing what they do.
+// What needs the engine says so meanwhile (start-failure.js); page.js takes
+// the window over once the engine has started.
 
 import { bindControls } from "./controls.js";
-import { arrange } from "./arrangement.js";
 import { drawMode } from "./draw.js";
-import { closeApp, fitApp } from "./app-window.js";
+import { closeApp } from "./app-window.js";
 import data from "./window-modes.js";
 
 const form = document.getElementById(data.form);
 export const controls = bindControls(form);
 const control = (name) => controls.get(name);
-
-arrange(form);
-fitApp(form.closest("#desktop"));
-
-// The rest of the page, and the engine it starts, come once the window has
-// been drawn for the first time (after the frame this script held back):
-// nothing of them delays it. A page.js that cannot be had is reported as
-// an error on the window, for start-failure.js to explain.
-new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)))
-  .then(() => import("./page.js"))
-  .catch((error) => window.dispatchEvent(new ErrorEvent("error", { error, message: String(error) })));
 
 let engineStarted = false;
 // page.js, once the window is its own.

@@ -21,7 +21,7 @@ function failedToStart(error) {
   return new Promise(() => {});
 }
 
-// Imported by form.js once the window has been drawn: the engine, some
+// Imported by start.js once the window is on the screen: the engine, some
 // 250 KB, is asked for only then.
 const { default: createEngine } = await import("./viandor-engine.js").catch(failedToStart);
 const engine = await createEngine().catch(failedToStart);
