@@ -22,13 +22,6 @@ std::string FormMarkup();
 // Content-Security-Policy allows no style attribute.
 std::string PlacesStylesheet();
 
-// What the window needs before the engine has come, as JSON: the form's
-// name, the exit button's, and what each of
-// the four modes shows (its captions, the rigid inputs' state and every
-// input's spoken name and description), by the selections of the option
-// groups that choose it.
-std::string ModesJson();
-
 // Text made safe for an HTML element's content or a quoted attribute.
 std::string Escaped(std::string_view text);
 

@@ -11,6 +11,7 @@
 
 #include "layout/control_table.h"
 #include "web/window_markup.h"
+#include "web/window_modes.h"
 
 #include <fstream>
 #include <iostream>
