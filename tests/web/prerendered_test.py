@@ -123,8 +123,8 @@ class BeforeTheEngine(page.PageTest):
         self.addCleanup(self.server.stop)
         self.addCleanup(self.release)
         self.form.driver.get(self.server.url)
-        # The window is bound and arranged before its first paint.
-        self.form.wait_for(lambda: self.form.arrangement(), "the window to be arranged")
+        self.form.wait_for(lambda: self.form.js("return document.documentElement.dataset.bound === 'true'"),
+                           "the window to be at work")
 
     def release(self):
         urllib.request.urlopen(self.server.url + "release").close()

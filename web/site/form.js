@@ -58,3 +58,7 @@ function exit() {
 }
 control(data.exit).focus.addEventListener("click", exit);
 document.getElementById("window-close").addEventListener("click", exit);
+
+// Said on the page's root for whoever waits for it (the tests): the window
+// is at work, with or without its engine.
+document.documentElement.dataset.bound = "true";
