@@ -5,8 +5,7 @@
 #pragma once
 // What the design record's commands are called on each face: the desktop
 // window's menu and its items, and the web page's footer buttons (the web
-// build writes these two into the page, reading them from this file as
-// written: one definition a line).
+// build writes these two into the page).
 
 #include <string_view>
 

@@ -20,6 +20,7 @@
 #include "layout/record_date.h"
 #include "layout/record_forms.h"
 #include "layout/record_keeper.h"
+#include "web/control_names.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -30,6 +31,9 @@ namespace viandor {
 namespace {
 
 using emscripten::val;
+using web::AlignName;
+using web::KindName;
+using web::LookName;
 
 val Strings(const std::vector<std::string>& items) {
     val list = val::array();
@@ -45,43 +49,11 @@ val Pair(const std::array<bool, 2>& group) {
     return pair;
 }
 
-const char* KindName(ControlKind kind) {
-    switch (kind) {
-    case ControlKind::Label: return "label";
-    case ControlKind::Frame: return "frame";
-    case ControlKind::Option: return "option";
-    case ControlKind::Combo: return "combo";
-    case ControlKind::TextBox: return "text";
-    case ControlKind::Button: return "button";
-    }
-    return "";
-}
-
-const char* AlignName(TextAlign align) {
-    switch (align) {
-    case TextAlign::Left: return "left";
-    case TextAlign::Center: return "center";
-    case TextAlign::Right: return "right";
-    }
-    return "";
-}
-
 const char* StateName(RecordState state) {
     switch (state) {
     case RecordState::NoResult: return "NoResult";
     case RecordState::Current: return "Current";
     case RecordState::Stale: return "Stale";
-    }
-    return "";
-}
-
-const char* LookName(ControlLook look) {
-    switch (look) {
-    case ControlLook::System: return "system";
-    case ControlLook::Banner: return "banner";
-    case ControlLook::Credit: return "credit";
-    case ControlLook::Result: return "result";
-    case ControlLook::Observation: return "observation";
     }
     return "";
 }

@@ -103,11 +103,13 @@ def end_emulation(driver):
 
 
 @contextlib.contextmanager
-def chromium(lang=None, width=1200, height=900, performance_log=False, minimum_font_size=None):
+def chromium(lang=None, width=1200, height=900, performance_log=False, minimum_font_size=None, app=None):
     """Headless Chromium in a profile of its own, quit on leaving. The
     background-networking switches keep it from calling home: this machine
     has no network beyond loopback, and the tests watch every request.
-    minimum_font_size: the user's setting of that name, in CSS pixels."""
+    minimum_font_size: the user's setting of that name, in CSS pixels.
+    app: an address opened as an installed app's window (display-mode
+    standalone), on a screen larger than headless Chromium's own 800 x 600."""
     from selenium import webdriver
     from selenium.webdriver.chrome.service import Service
 
@@ -130,6 +132,9 @@ def chromium(lang=None, width=1200, height=900, performance_log=False, minimum_f
         prefs["webkit.webprefs.minimum_font_size"] = minimum_font_size
     if prefs:
         options.add_experimental_option("prefs", prefs)
+    if app:
+        options.add_argument(f"--app={app}")
+        options.add_argument("--screen-info={1920x1200}")
     if performance_log:
         options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
     try:
@@ -147,18 +152,21 @@ def chromium(lang=None, width=1200, height=900, performance_log=False, minimum_f
 
 
 @contextlib.contextmanager
-def webkitgtk(lang=None, width=1200, height=900, performance_log=False, minimum_font_size=None):
+def webkitgtk(lang=None, width=1200, height=900, performance_log=False, minimum_font_size=None, app=None):
     """WebKitGTK's MiniBrowser in automation mode (a private session of its
     own), quit on leaving. Its language is the process's, as for any GTK
     program: given through the environment the driver starts with. It keeps
-    no performance log, and MiniBrowser has no minimum font size to set:
-    performance_log is ignored, a minimum_font_size refused."""
+    no performance log, and MiniBrowser has no minimum font size to set nor
+    app window: performance_log is ignored, a minimum_font_size or an app
+    refused."""
     from selenium import webdriver
     from selenium.webdriver.webkitgtk.options import Options
 
     del performance_log
     if minimum_font_size:
         raise ValueError("WebKitGTK's MiniBrowser takes no minimum font size")
+    if app:
+        raise ValueError("WebKitGTK's MiniBrowser opens no app window")
     options = Options()
     options.binary_location = MINIBROWSER
     options.add_argument("--automation")

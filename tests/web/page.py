@@ -212,6 +212,19 @@ class Page:
                        "document.getElementById('warning-message').textContent,"
                        "document.getElementById('warning-ok').textContent];")
 
+    def said_by_commands(self):
+        """What each command that needs the engine ("Calcular", "Imprimir
+        registro", "Copiar registro") says when pressed before the engine has
+        started, by its text: on the loading line, and in the live region."""
+        said = {}
+        for command in self.driver.find_elements(By.CSS_SELECTOR, "[data-needs-engine]"):
+            command.click()
+            line = lambda: self.js("return [document.getElementById('loading').innerText,"  # noqa: E731
+                                   " document.getElementById('announcement').textContent.trim()]")
+            self.wait_for(lambda: line()[0] and line()[0] == line()[1], f"{command.text} to say why", 5)
+            said[command.text] = line()[0]
+        return said
+
     def run_example(self, example):
         for option in example["options"]:
             self.click(option)

@@ -5,10 +5,11 @@
 """A page that cannot start says so: with any of its scripts or the engine's
 WebAssembly missing from the server or blocked on the way, a host that
 answers with its home page instead or forbids WebAssembly by its own
-policy, or a browser without WebAssembly, the
-window's place shows within seconds, in Spanish, why and what to do, as an
-alert, legible, and nothing is left claiming to load. Without JavaScript
-only the noscript text shows, in the same style."""
+policy, or a browser without WebAssembly, the page shows above the window,
+within seconds, in Spanish, why and what to do, as an alert, legible, and
+nothing is left claiming to load; "Calcular", "Imprimir registro" and
+"Copiar registro" then say why they do nothing. Without JavaScript the
+noscript text shows above the window, in the same style."""
 
 import os
 import re
@@ -22,11 +23,11 @@ WHAT_TO_DO = "Qué hacer: vuelva a cargar la página."
 
 
 def page_scripts():
-    """The scripts the page loads, as its index.html names them, but the one
-    that reports the failure."""
-    with open(os.path.join(page.site_folder(), "index.html")) as f:
-        names = re.findall(r'(?:src|href)="([^"]+\.js)"', f.read())
-    return [name for name in dict.fromkeys(names) if name != "start-failure.js"]
+    """Every script of the site the page loads, at once or once its window
+    is drawn: all but the one that reports the failure and the service
+    worker."""
+    return sorted(name for name in os.listdir(page.site_folder())
+                  if name.endswith(".js") and name not in ("start-failure.js", "service-worker.js"))
 
 
 def luminance(css):
@@ -64,8 +65,9 @@ class StartFailure(unittest.TestCase):
                            "the page to say it cannot start", timeout=10)
         return self.form.js(
             "const m = document.getElementById('start-failure'), s = getComputedStyle(m);"
+            "const w = document.getElementById('window');"
             "return {role: m.getAttribute('role'), text: m.innerText, page: document.body.innerText,"
-            " loading: !!document.getElementById('loading'), window: !document.getElementById('window').hidden,"
+            " window: w.getClientRects().length > 0, above: !!(m.compareDocumentPosition(w) & Node.DOCUMENT_POSITION_FOLLOWING),"
             " ready: document.documentElement.dataset.ready || '', colours: [s.color, s.backgroundColor]};")
 
     def assert_failure(self, shown, cause):
@@ -75,8 +77,14 @@ class StartFailure(unittest.TestCase):
         self.assertIn(WHAT_TO_DO, shown["text"])
         self.assertIn("application/wasm", shown["text"])
         self.assertNotIn("Cargando", shown["page"])
-        self.assertEqual([shown["loading"], shown["window"], shown["ready"]], [False, False, ""])
+        self.assertEqual([shown["window"], shown["above"], shown["ready"]], [True, True, ""])
         self.assertGreaterEqual(contrast(*shown["colours"]), 4.5)
+        said = self.form.said_by_commands()
+        self.assertEqual(sorted(said), ["Calcular", "Copiar registro", "Imprimir registro"])
+        for name, text in said.items():
+            self.assertTrue(text.startswith(f"«{name}» no puede funcionar porque Viandor no pudo iniciarse."), text)
+            self.assertIn(cause, text)
+        self.assertIsNone(self.form.warning_box())
 
     def test_a_file_missing_from_the_server(self):
         for name in page_scripts() + [WASM]:
@@ -157,7 +165,7 @@ class StartFailure(unittest.TestCase):
         self.assertEqual(self.form.shown("Text6"), example["result"])
 
     @page.lacks("webkitgtk", "its WebDriver cannot turn JavaScript off")
-    def test_without_javascript_only_the_noscript_text_shows_in_the_same_style(self):
+    def test_without_javascript_the_noscript_text_shows_above_the_window_in_the_same_style(self):
         self.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
         self.addCleanup(self.driver.execute_cdp_cmd, "Emulation.setScriptExecutionDisabled", {"value": False})
         self.driver.get(self.served())
@@ -165,7 +173,9 @@ class StartFailure(unittest.TestCase):
         self.assertTrue(message.is_displayed())
         self.assertTrue(message.text.startswith("Viandor necesita JavaScript y WebAssembly."), message.text)
         self.assertFalse(self.driver.find_element(page.By.ID, "loading").is_displayed())
-        self.assertFalse(self.driver.find_element(page.By.ID, "window").is_displayed())
+        window = self.driver.find_element(page.By.ID, "window")
+        self.assertTrue(window.is_displayed())
+        self.assertLess(message.rect["y"], window.rect["y"])
         colours = [message.value_of_css_property(p) for p in ("color", "background-color")]
         self.assertGreaterEqual(contrast(*colours), 4.5)
 

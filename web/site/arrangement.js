@@ -36,7 +36,9 @@ export function arrange(form) {
     if (printing) return;
     const wasColumn = root.classList.contains(COLUMN);
     const { scrollX, scrollY } = window;
-    if (!windowWidth) {
+    // Under a finger the column needs no measure (none before the first
+    // paint on a phone).
+    if (!windowWidth && !touch.matches) {
       root.classList.remove(COLUMN);
       windowWidth = desktop.getBoundingClientRect().width;
     }
@@ -65,13 +67,19 @@ export function arrange(form) {
   document.fonts.ready.then(choose);
   // The printed design record shows the window itself, whatever the screen
   // it is printed from; the screen's arrangement comes back afterwards.
+  // A minimum font size of the browser's enlarges the window's smallest
+  // texts (its own point size) beyond their boxes: on paper every place of
+  // the window is enlarged as much (print.css), and shrunk back whole.
   window.addEventListener("beforeprint", () => {
     printing = true;
     root.classList.remove(COLUMN);
     root.dataset.arrangement = "desktop";
+    const specified = parseFloat(getComputedStyle(root).getPropertyValue("--form-point-size")) * 96 / 72;
+    root.style.setProperty("--print-enlarge", Math.max(1, parseFloat(getComputedStyle(form).fontSize) / specified));
   });
   window.addEventListener("afterprint", () => {
     printing = false;
+    root.style.removeProperty("--print-enlarge");
     choose();
   });
   choose();

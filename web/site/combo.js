@@ -8,32 +8,14 @@
 // engine would then refuse the label). Choosing an entry makes it the text;
 // the arrow keys step through the entries as on the desktop.
 
-let lists = 0;
+// The field, its arrow and its list are the page's own (web/window_markup.cpp),
+// the list's entries those of a fresh start.
+export function bindCombo(box) {
+  const input = box.querySelector("input");
+  const arrow = box.querySelector(".arrow");
+  const list = box.querySelector("[role=listbox]");
 
-export function makeCombo(row) {
-  const box = document.createElement("div");
-  box.classList.add("combo");
-  const input = document.createElement("input");
-  input.type = "text";
-  input.autocomplete = "off";
-  input.spellcheck = false;
-  input.setAttribute("role", "combobox");
-  input.setAttribute("aria-autocomplete", "none");
-  input.setAttribute("aria-expanded", "false");
-  const arrow = document.createElement("span");
-  arrow.className = "arrow";
-  arrow.setAttribute("aria-hidden", "true");
-  const list = document.createElement("ul");
-  list.id = `${row.name}-list-${++lists}`;
-  list.setAttribute("role", "listbox");
-  // Its entries are reached from the field; a list that scrolls must not
-  // become a Tab stop of its own (as Chromium makes a scrolling box).
-  list.tabIndex = -1;
-  list.hidden = true;
-  input.setAttribute("aria-controls", list.id);
-  box.append(input, arrow, list);
-
-  let entries = [];
+  let entries = [...list.children].map((item) => item.textContent);
   let active = -1;
 
   const isOpen = () => !list.hidden;

@@ -7,9 +7,9 @@
 // into the sheet, run the operation there, redraw every control from the
 // sheet. No figure, caption or rule lives here.
 
-import createEngine from "./viandor-engine.js";
-import { buildControls } from "./controls.js";
-import { arrange } from "./arrangement.js";
+import { controls, engineHasStarted } from "./form.js";
+import { drawMode } from "./draw.js";
+import { closeApp } from "./app-window.js";
 import { showWarningBox } from "./warning-box.js";
 import { DesignRecord } from "./design-record.js";
 import { enableCopying } from "./record-copy.js";
@@ -21,10 +21,12 @@ function failedToStart(error) {
   return new Promise(() => {});
 }
 
+// Imported by start.js once the window is on the screen: the engine, some
+// 250 KB, is asked for only then.
+const { default: createEngine } = await import("./viandor-engine.js").catch(failedToStart);
 const engine = await createEngine().catch(failedToStart);
 const layout = engine.layout();
-const form = document.getElementById(layout.name);
-const controls = buildControls(form, layout);
+// The controls are the page's own, bound before the engine came (form.js).
 const control = (name) => controls.get(name);
 // Which control shows which part of the sheet comes from the engine's
 // binding table: no control name is spelled here.
@@ -57,34 +59,16 @@ function collect() {
   sheet.collect(inputs);
 }
 
-function setCaption(name, text) {
-  const { row, element, caption } = control(name);
-  if (caption.textContent !== text) caption.textContent = text;
-  if (row.kind === "frame" && element.getAttribute("aria-label") !== text) element.setAttribute("aria-label", text);
-}
-
 function redraw(view = sheet.view()) {
   for (const [name, text] of Object.entries(view.texts)) {
-    const { row, focus, caption } = control(name);
-    if (row.kind === "combo") control(name).setText(text);
+    const { kind, focus, caption } = control(name);
+    if (kind === "combo") control(name).setText(text);
     else if (focus) { if (focus.value !== text) focus.value = text; }
     else if (caption.textContent !== text) caption.textContent = text;
   }
   combo.setList(view.list);
-  for (const [name, text] of Object.entries(view.captions)) setCaption(name, text);
-  for (const [name, field] of Object.entries(view.fields)) {
-    const { focus } = control(name);
-    focus.disabled = !field.enabled;
-    focus.tabIndex = field.tabStop ? 0 : -1;
-    focus.classList.toggle("button-face", field.buttonFace);
-  }
+  drawMode(control, view);
   for (const g of binding.groups) group(g).forEach((option, i) => { option.checked = view[g.name][i]; });
-  for (const [name, spoken] of Object.entries(view.spoken)) {
-    const { focus } = control(name);
-    if (focus.getAttribute("aria-label") !== spoken.name) focus.setAttribute("aria-label", spoken.name);
-    if (spoken.description) focus.setAttribute("aria-description", spoken.description);
-    else focus.removeAttribute("aria-description");
-  }
 }
 
 function run(operation) {
@@ -119,13 +103,17 @@ async function calculate() {
   }
 }
 
-// Start-up on a fresh sheet, as when the window loads: nothing is copied in
-// from the controls, which then show the sheet's initial state.
-function startUp({ focus = true } = {}) {
+function freshSheet() {
   if (sheet) sheet.delete();
   sheet = new engine.Sheet();
   sheet.setDecimalMark(decimalMark());
   sheet.startUp();
+}
+
+// Start-up on a fresh sheet, as when the window loads: nothing is copied in
+// from the controls, which then show the sheet's initial state.
+function startUp({ focus = true } = {}) {
+  freshSheet();
   redraw();
   combo.close();
   announce("");
@@ -142,7 +130,7 @@ function settled() {
 // "Salir" closes an installed app's window; a browser tab may not be closed
 // by its page, so there the window starts afresh, as a new start would.
 function exit() {
-  if (matchMedia("(display-mode: standalone)").matches || matchMedia("(display-mode: minimal-ui)").matches) window.close();
+  closeApp();
   startUp();
 }
 
@@ -166,21 +154,17 @@ for (const g of binding.groups) {
 control(binding.calculate).focus.addEventListener("click", calculate);
 control(binding.exit).focus.addEventListener("click", exit);
 document.getElementById("window-close").addEventListener("click", exit);
-// The result box has a look of its own: it can be neither edited nor focused.
 const result = control(binding.result).focus;
-result.readOnly = true;
-result.tabIndex = -1;
-result.addEventListener("mousedown", (event) => event.preventDefault());
 
-document.getElementById("window-title").textContent = layout.caption;
-document.title = layout.caption;
-document.documentElement.style.setProperty("--form-point-size", `${layout.pointSize}pt`);
-form.setAttribute("aria-label", layout.caption);
+// The window was in the page, at work, before the engine came: start-up on
+// a fresh sheet takes in what was typed and chosen meanwhile, each option
+// group's choice as its click.
+freshSheet();
+collect();
+for (const g of binding.groups) sheet.click(g.name);
+redraw();
+engineHasStarted();
 document.getElementById("loading").remove();
-document.getElementById("window").hidden = false;
-startUp({ focus: false });
-// Measured with the start-up captions in place.
-arrange(form);
 performance.mark("viandor-ready");
 await settled();
 if (!document.activeElement || document.activeElement === document.body) control(binding.firstFocus).focus.focus();
