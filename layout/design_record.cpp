@@ -10,6 +10,7 @@
 #include "layout/binding.h"
 #include "layout/captions.h"
 #include "layout/control_table.h"
+#include "layout/record_check.h"
 #include "layout/record_values.h"
 
 #include <algorithm>
@@ -126,6 +127,7 @@ DesignRecord RecordOf(const DesignSheet& sheet, RecordState state) {
                                    FormatNumber(std::round(Traffic.Value(sheet)),
                                                 NumberPattern::Plain, sheet.DecimalMark),
                                    record.Result.Unit};
+        record.Check = CheckOf(sheet);
     }
     const ControlRow& observation = *FindControl(ObservationText.Name);
     record.Observation = {std::string(CaptionOf(sheet.View, observation.Container)),

@@ -6,7 +6,8 @@
 // The design as a record for a calculation memo, printed or copied: the
 // pavement, the analysis, the reliability and every input the mode reads,
 // each as the calculation read it, with its unit and SI equivalent; the
-// values the equation derived from them; the result and the observation.
+// values the equation derived from them; the result and the observation;
+// the equation's terms, to check the result by hand.
 // Everything comes from a sheet: the names from the layout table and the
 // quantities the mode says the analysis reads and writes, the reliability's
 // percent from its level's row; every face writes it the same way
@@ -30,6 +31,10 @@ inline constexpr std::string_view NoResult = "Sin resultado calculado";
 inline constexpr std::string_view DataChanged =
     "Los datos cambiaron después del último cálculo; este resultado corresponde a los datos "
     "listados";
+
+// Heads the equation's terms where the record holds a result
+// (layout/record_check.h).
+inline constexpr std::string_view CheckHeading = "Comprobación";
 
 // The reliability's value where the combo holds none of the list's levels.
 inline constexpr std::string_view NoLevelChosen = "ningún nivel elegido";
@@ -56,6 +61,7 @@ struct DesignRecord {
     RecordEntry Result;               // Value empty: no result
     RecordEntry ResultInFull;         // a traffic result unrounded; Value empty otherwise
     RecordEntry Observation;          // Value empty: none
+    std::vector<RecordEntry> Check;   // the equation's terms, with a result only
 };
 
 // The record of `sheet`: the sheet of the last successful "Calcular" (Current

@@ -30,6 +30,8 @@ PrintedPage PrintedPageOf(const DesignRecord& record, std::string date) {
         page.Parts.push_back({std::string(NoResult), {}});
     else
         page.Parts.push_back({record.ResultCaption, Lines(ResultRows(record))});
+    if (!record.Check.empty())
+        page.Parts.push_back({std::string(CheckHeading), Lines(record.Check)});
     return page;
 }
 

@@ -8,7 +8,8 @@
 // at the calculation the record holds (the face draws it), a notice where
 // the window's data changed since, the lines of the data, and below a rule
 // each, the parts that answer them: the result under its frame's caption, or
-// the statement that there is none. A face only renders this.
+// the statement that there is none, and the equation's terms that check it.
+// A face only renders this.
 
 #include "layout/design_record.h"
 

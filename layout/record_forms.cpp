@@ -70,10 +70,20 @@ std::vector<RecordEntry> ResultRows(const DesignRecord& record) {
     return rows;
 }
 
+std::vector<RecordEntry> CheckRows(const DesignRecord& record) {
+    if (record.Check.empty())
+        return {};
+    std::vector<RecordEntry> rows{{std::string(CheckHeading), {}, {}}};
+    rows.insert(rows.end(), record.Check.begin(), record.Check.end());
+    return rows;
+}
+
 std::vector<RecordEntry> RecordRows(const DesignRecord& record) {
     std::vector<RecordEntry> rows = DataRows(record);
     const std::vector<RecordEntry> result = ResultRows(record);
     rows.insert(rows.end(), result.begin(), result.end());
+    const std::vector<RecordEntry> check = CheckRows(record);
+    rows.insert(rows.end(), check.begin(), check.end());
     return rows;
 }
 

@@ -37,7 +37,11 @@ std::vector<RecordEntry> DataRows(const DesignRecord& record);
 // full), the observation.
 std::vector<RecordEntry> ResultRows(const DesignRecord& record);
 
-// Every quantity of the record in order: DataRows, then ResultRows.
+// The check under its heading, a row with its name alone; none without a
+// result.
+std::vector<RecordEntry> CheckRows(const DesignRecord& record);
+
+// Every quantity of the record in order: DataRows, ResultRows, CheckRows.
 std::vector<RecordEntry> RecordRows(const DesignRecord& record);
 
 // "10,00 plg (25,4 cm)": what a line says after the name.

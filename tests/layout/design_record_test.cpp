@@ -62,18 +62,25 @@ DesignSheet WithCommas(DesignSheet sheet) {
     return sheet;
 }
 
-// The record of the guide's rigid design (tests/expected_texts.h), every
-// number written with `mark`, row by row as RecordRows lists them.
-std::vector<RecordEntry> RigidRecord(char mark) {
+// Rows of tests/expected_texts.h with every number written with `mark`: the
+// check's names hold numbers too.
+template <std::size_t N>
+std::vector<RecordEntry> Marked(const testing::RecordCells (&rows)[N], char mark) {
     auto marked = [mark](std::string text) {
         std::replace(text.begin(), text.end(), '.', mark);
         return text;
     };
-    std::vector<RecordEntry> rows;
-    for (const testing::RecordCells& cells : testing::RigidExampleRecord)
-        rows.push_back(
-            {cells.Name, marked(cells.Value), cells.Unit, marked(cells.SIValue), cells.SIUnit});
-    return rows;
+    std::vector<RecordEntry> entries;
+    for (const testing::RecordCells& cells : rows)
+        entries.push_back({marked(cells.Name), marked(cells.Value), cells.Unit,
+                           marked(cells.SIValue), cells.SIUnit});
+    return entries;
+}
+
+// The record of the guide's rigid design, row by row as RecordRows lists
+// them before its check.
+std::vector<RecordEntry> RigidRecord(char mark) {
+    return Marked(testing::RigidExampleRecord, mark);
 }
 
 // Where its parts stand in it: the pavement, analysis and reliability
@@ -161,7 +168,11 @@ std::vector<RecordCase> Cases() {
 TEST(DesignRecord, TheGuidesRigidDesignAsEveryFaceHoldsIt) {
     const DesignRecord record = RecordOf(
         Calculated(WithCommas(Typed(testing::RigidExample, false, ","))), RecordState::Current);
-    EXPECT_EQ(RecordRows(record), RigidRecord(','));
+    std::vector<RecordEntry> rows = RigidRecord(',');
+    const std::vector<RecordEntry> check = Marked(testing::RigidExampleCheck, ',');
+    rows.insert(rows.end(), check.begin(), check.end());
+    EXPECT_EQ(RecordRows(record), rows);
+    EXPECT_EQ(CheckRows(record), check);
     EXPECT_EQ(record.ResultInFull.Value, "");
     EXPECT_EQ(record.Observation.Value, "");
 }
@@ -215,6 +226,7 @@ TEST(DesignRecord, WithoutAResultOnlyTheTypedInputsAreListed) {
     EXPECT_EQ(record.Inputs, (std::vector<RecordEntry>{{testing::InitialPSIName, "4.2", ""}}));
     EXPECT_TRUE(record.Derived.empty());
     EXPECT_EQ(record.Result.Value, "");
+    EXPECT_TRUE(CheckRows(record).empty());
     EXPECT_EQ(StateLine(record), testing::NoResultText);
 }
 
@@ -268,8 +280,8 @@ TEST(RecordForms, OneTableInEveryForm) {
     DesignRecord record = RecordOf(Calculated(WithCommas(Typed(testing::RigidExample, false, ","))),
                                    RecordState::Stale);
     const std::vector<RecordEntry> rows = RecordRows(record);
-    ASSERT_EQ(rows.size(), 3 + 9 + 2 + 1u);
-    EXPECT_EQ(LineOf(rows.back()), "D: 10,00 plg (25,4 cm)");
+    ASSERT_EQ(rows.size(), 3 + 9 + 2 + 1 + std::size(testing::RigidExampleCheck));
+    EXPECT_EQ(LineOf(rows[14]), "D: 10,00 plg (25,4 cm)");
     EXPECT_EQ(LineOf(rows[2]), ReliabilityName + ": 95 %");
     EXPECT_EQ(LineOf(rows[0]), "Tipo de Pavimento: Pavimento rígido");
 
@@ -293,6 +305,9 @@ TEST(RecordForms, OneTableInEveryForm) {
                        RigidDesignCaptions.Label5 + "\t19,5\tMPa/m\r\n"),
               std::string::npos);
     EXPECT_NE(tsv.find("\r\nD\t10,00\tplg\t25,4\tcm\r\n"), std::string::npos);
+    EXPECT_NE(tsv.find("\r\nD de la prueba anterior\t9,6835\tplg\t24,6\tcm\r\nSuma de los "
+                       "términos\t6,6972\t\t\t\r\n"),
+              std::string::npos);
     // The tab inside the observation is no cell of its own.
     EXPECT_NE(tsv.find("\r\nObservaciones\ta < b & c d\t\t\t\r\n"), std::string::npos);
 }

@@ -57,11 +57,18 @@ TEST(PrintedPage, TheResultBelowTheDataAndANoticeWhereTheDataChanged) {
         ASSERT_EQ(page.Data.size(), 3 + 9 + 2u);
         EXPECT_EQ(page.Data[6].Name, testing::RigidDesignCaptions.Label4);
         EXPECT_EQ(page.Data[6].Value, "72 pci (19,5 MPa/m)");
-        ASSERT_EQ(page.Parts.size(), 1u);
+        ASSERT_EQ(page.Parts.size(), 2u);
         EXPECT_EQ(page.Parts[0].Heading, testing::RigidDesignCaptions.Frame6);
         ASSERT_EQ(page.Parts[0].Lines.size(), 1u);
         EXPECT_EQ(page.Parts[0].Lines[0].Name, "D");
         EXPECT_EQ(page.Parts[0].Lines[0].Value, "10,00 plg (25,4 cm)");
+        // The check below it, its heading a part's, each row a line.
+        EXPECT_EQ(page.Parts[1].Heading, testing::RigidExampleCheck[0].Name);
+        ASSERT_EQ(page.Parts[1].Lines.size(), std::size(testing::RigidExampleCheck) - 1);
+        EXPECT_EQ(page.Parts[1].Lines[2].Name, "D, donde se detuvo la búsqueda");
+        EXPECT_EQ(page.Parts[1].Lines[2].Value, "9,7835 plg (24,9 cm)");
+        EXPECT_EQ(page.Parts[1].Lines[9].Name, "D de la prueba anterior");
+        EXPECT_EQ(page.Parts[1].Lines[10].Value, "6,6972");
     }
 }
 

@@ -1,0 +1,194 @@
+// SPDX-FileCopyrightText: 2026 The Viandor developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The record's check ("Comprobación"), held against the guide's equations
+// worked out here at the values the check names: a typed value, where a
+// design search stopped and the grid value before it, the slab reported.
+
+#include "engine/calculate.h"
+#include "engine/modes.h"
+#include "layout/design_record.h"
+#include "layout/record_check.h"
+#include "tests/engine/sheets.h"
+#include "tests/expected_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+
+namespace viandor {
+
+void PrintTo(const RecordEntry& e, std::ostream* os);
+
+namespace {
+
+using testing::WorkedExample;
+
+// The equations and their terms as a reviewer reads them.
+const std::string FlexibleEquation =
+    "log10 W18 = ZR·So + 9.36·log10(SN + 1) − 0.20 + log10(ΔPSI/2.7)/(0.40 + 1094/(SN + 1)^5.19) "
+    "+ 2.32·log10 Mr − 8.07";
+const std::string RigidEquation =
+    "log10 W18 = ZR·So + 7.35·log10(D + 1) − 0.06 + log10(ΔPSI/3)/(1 + 16240000/(D + 1)^8.46) + "
+    "(4.22 − 0.32·PSIf)·log10 Q";
+
+std::string Four(double value) { return FormatDecimals(value, 4); }
+
+// Each term at `x`, worked out from the guide's equation, and its sum.
+std::vector<RecordEntry> FlexibleTermRows(const FlexibleValues& v, double SN) {
+    const double terms[] = {v.Zr * v.So, 9.36 * std::log10(SN + 1) - 0.20,
+                            std::log10((v.PSIi - v.PSIf) / 2.7) /
+                                (0.40 + 1094 / std::pow(SN + 1, 5.19)),
+                            2.32 * std::log10(v.Mr) - 8.07};
+    return {{"ZR·So", Four(terms[0]), ""},
+            {"9.36·log10(SN + 1) − 0.20", Four(terms[1]), ""},
+            {"log10(ΔPSI/2.7)/(0.40 + 1094/(SN + 1)^5.19)", Four(terms[2]), ""},
+            {"2.32·log10 Mr − 8.07", Four(terms[3]), ""},
+            {"Suma de los términos", Four(terms[0] + terms[1] + terms[2] + terms[3]), ""}};
+}
+
+std::vector<RecordEntry> RigidTermRows(const RigidValues& v, double D) {
+    const double D075 = std::pow(D, 0.75);
+    const double Q =
+        v.Sc * v.Cd * (D075 - 1.132) / (215.63 * v.J * (D075 - 18.42 / std::pow(v.Ec / v.k, 0.25)));
+    const double terms[] = {v.Zr * v.So, 7.35 * std::log10(D + 1) - 0.06,
+                            std::log10((v.PSIi - v.PSIf) / 3) /
+                                (1 + 16240000 / std::pow(D + 1, 8.46)),
+                            (4.22 - 0.32 * v.PSIf) * std::log10(Q)};
+    return {{"ZR·So", Four(terms[0]), ""},
+            {"7.35·log10(D + 1) − 0.06", Four(terms[1]), ""},
+            {"log10(ΔPSI/3)/(1 + 16240000/(D + 1)^8.46)", Four(terms[2]), ""},
+            {"Q = Sc·Cd·(D^0.75 − 1.132)/(215.63·J·(D^0.75 − 18.42/(Ec/k)^0.25))", Four(Q), ""},
+            {"(4.22 − 0.32·PSIf)·log10 Q", Four(terms[3]), ""},
+            {"Suma de los términos", Four(terms[0] + terms[1] + terms[2] + terms[3]), ""}};
+}
+
+// A value the check takes the terms at, as its row names and writes it, in
+// centimetres, and the search's trial it is (0: typed or reported, taken as
+// written); without terms, only their sum is shown.
+struct Place {
+    std::string Name, Value, SI = "";
+    int Trial = 0;
+    bool Terms = true;
+};
+
+// The grid value a search tries at `trial`, its steps added one by one from
+// the first: 0.01 for SN, and for D 0.1 above the larger pole of the ratio.
+double GridValue(const WorkedExample& e, int trial) {
+    double value = 0.01, step = 0.01;
+    if (e.Rigid) {
+        const RigidValues v = testing::RigidValuesOf(e);
+        value = std::max(std::pow(1.132, 4 / 3.0),
+                         std::pow(18.42 / std::pow(v.Ec / v.k, 0.25), 4 / 3.0)) +
+                0.1;
+        step = 0.1;
+    }
+    for (int i = 1; i < trial; ++i)
+        value = value + step;
+    return value;
+}
+
+struct CheckCase {
+    const char* Name;
+    const WorkedExample* Example;
+    bool Traffic;
+    std::vector<Place> Places;
+};
+
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.Name; }
+
+// The rows the check of `c` holds, its numbers with a point.
+std::vector<RecordEntry> Expected(const CheckCase& c) {
+    const WorkedExample& e = *c.Example;
+    std::vector<RecordEntry> rows{{"Ecuación", e.Rigid ? RigidEquation : FlexibleEquation, ""}};
+    std::vector<RecordEntry> terms;
+    for (const Place& place : c.Places) {
+        const double at = place.Trial > 0 ? GridValue(e, place.Trial) : ReadNumber(place.Value);
+        terms = e.Rigid ? RigidTermRows(testing::RigidValuesOf(e), at)
+                        : FlexibleTermRows(testing::FlexibleValuesOf(e), at);
+        rows.push_back({place.Name, place.Value, e.Rigid ? "plg" : "", place.SI,
+                        place.SI.empty() ? "" : "cm"});
+        if (!place.Terms)
+            terms.erase(terms.begin(), terms.end() - 1);
+        rows.insert(rows.end(), terms.begin(), terms.end());
+    }
+    // log10 of the traffic: asked for, or the sum the traffic is 10 raised to.
+    rows.insert(
+        rows.begin() + 1,
+        {"log10 W18", c.Traffic ? terms.back().Value : Four(std::log10(ReadNumber(e.W18))), ""});
+    return rows;
+}
+
+DesignSheet Calculated(const WorkedExample& example, bool traffic, std::string_view mark) {
+    DesignSheet sheet = testing::ExampleSheet(example, traffic);
+    sheet.DecimalMark = mark;
+    PavementTypeClick(sheet);
+    testing::RecordingBox box;
+    Calculate(sheet, box.Box());
+    EXPECT_TRUE(box.Texts.empty());
+    return sheet;
+}
+
+// The guide's rigid design: its search stopped at the 86th grid value.
+const CheckCase RigidDesign{"RigidDesign",
+                            &testing::RigidExample,
+                            false,
+                            {{"D, donde se detuvo la búsqueda", "9.7835", "24.9", 86},
+                             {"D de la prueba anterior", "9.6835", "24.6", 85, false},
+                             {"D redondeado a la media pulgada", "10.00", "25.4"}}};
+
+class RecordCheck : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(RecordCheck, TheGuidesEquationWorkedOutWhereTheResultIsDecided) {
+    const CheckCase& c = GetParam();
+    EXPECT_EQ(CheckOf(Calculated(*c.Example, c.Traffic, ".")), Expected(c));
+}
+
+// The grid values are those the searches stop at and rise from (held in
+// tests/engine/equation_terms_test.cpp), to four decimals: a slab's grid
+// starts at the pole of its ratio, not on the tenths.
+INSTANTIATE_TEST_SUITE_P(
+    WorkedExamples, RecordCheck,
+    ::testing::Values(CheckCase{"FlexibleDesign",
+                                &testing::FlexibleExample,
+                                false,
+                                {{"SN, donde se detuvo la búsqueda", "4.9800", "", 498},
+                                 {"SN de la prueba anterior", "4.9700", "", 497, false}}},
+                      CheckCase{"FlexibleTraffic", &testing::FlexibleExample, true, {{"SN", "5"}}},
+                      RigidDesign,
+                      CheckCase{
+                          "RigidTraffic", &testing::RigidExample, true, {{"D", "10", "25.4"}}},
+                      CheckCase{"MinimumSlab",
+                                &testing::MinimumRigid,
+                                false,
+                                {{"D, donde se detuvo la búsqueda", "3.7798", "9.6", 26},
+                                 {"D de la prueba anterior", "3.6798", "9.35", 25, false},
+                                 {"D, espesor mínimo reportado", "5.00", "12.7"}}},
+                      // Stopped where the walk down the falling branch ended: no grid value
+                      // before it falls short.
+                      CheckCase{"MinimumSlabAtTheLeastTraffic",
+                                &testing::LeastTrafficRigid,
+                                false,
+                                {{"D, donde se detuvo la búsqueda", "3.2580", "8.28", 10},
+                                 {"D, espesor mínimo reportado", "5.00", "12.7"}}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// The rows every face's tests hold the guide's rigid design to
+// (tests/expected_texts.h) are its equation worked out.
+TEST(RecordCheckRows, OfTheGuidesRigidDesignAreItsEquationWorkedOut) {
+    std::vector<RecordEntry> stated;
+    for (const testing::RecordCells& cells : testing::RigidExampleCheck)
+        stated.push_back({cells.Name, cells.Value, cells.Unit, cells.SIValue, cells.SIUnit});
+    EXPECT_EQ(stated.front(), (RecordEntry{std::string(CheckHeading), "", ""}));
+    EXPECT_EQ(std::vector<RecordEntry>(stated.begin() + 1, stated.end()), Expected(RigidDesign));
+
+    // Without a result there is nothing to check.
+    EXPECT_TRUE(RecordOf(testing::ExampleSheet(testing::RigidExample, false), RecordState::NoResult)
+                    .Check.empty());
+}
+
+} // namespace
+} // namespace viandor
