@@ -14,6 +14,7 @@
 // (layout/record_forms.h, layout/printed_page.h).
 
 #include "engine/design_sheet.h"
+#include "layout/record_check.h"
 
 #include <string>
 #include <string_view>
@@ -61,7 +62,7 @@ struct DesignRecord {
     RecordEntry Result;               // Value empty: no result
     RecordEntry ResultInFull;         // a traffic result unrounded; Value empty otherwise
     RecordEntry Observation;          // Value empty: none
-    std::vector<RecordEntry> Check;   // the equation's terms, with a result only
+    RecordCheck Check;                // the equation's terms, with a result only
 };
 
 // The record of `sheet`: the sheet of the last successful "Calcular" (Current

@@ -16,6 +16,29 @@ std::vector<PrintedLine> Lines(const std::vector<RecordEntry>& entries) {
     return lines;
 }
 
+// The check: the equation and what the terms are to reach as lines, the
+// terms at each value in a column of their own, as a memo lays them out.
+PagePart CheckPart(const RecordCheck& check) {
+    PagePart part{std::string(CheckHeading), {{std::string(EquationName), check.Equation}}};
+    if (!check.Ratio.empty())
+        part.Lines.push_back({std::string(RatioName), check.Ratio});
+    part.Lines.push_back({std::string(TargetName), check.Target});
+    PrintedTable& table = part.Table;
+    table.Columns.emplace_back();
+    for (const CheckPlace& place : check.Places)
+        table.Columns.push_back(check.Symbol + " = " + place.Value +
+                                (check.Unit.empty() ? "" : " " + check.Unit) +
+                                (place.Role.empty() ? "" : "\n" + place.Role));
+    for (std::size_t i = 0; i <= check.TermNames.size(); ++i) {
+        const bool sum = i == check.TermNames.size();
+        std::vector<std::string>& row =
+            table.Rows.emplace_back(1, sum ? std::string(SumName) : check.TermNames[i]);
+        for (const CheckPlace& place : check.Places)
+            row.push_back(sum ? place.Sum : i < place.Terms.size() ? place.Terms[i] : "");
+    }
+    return part;
+}
+
 } // namespace
 
 PrintedPage PrintedPageOf(const DesignRecord& record, std::string date) {
@@ -30,8 +53,8 @@ PrintedPage PrintedPageOf(const DesignRecord& record, std::string date) {
         page.Parts.push_back({std::string(NoResult), {}});
     else
         page.Parts.push_back({record.ResultCaption, Lines(ResultRows(record))});
-    if (!record.Check.empty())
-        page.Parts.push_back({std::string(CheckHeading), Lines(record.Check)});
+    if (!record.Check.Equation.empty())
+        page.Parts.push_back(CheckPart(record.Check));
     return page;
 }
 

@@ -8,8 +8,9 @@
 // at the calculation the record holds (the face draws it), a notice where
 // the window's data changed since, the lines of the data, and below a rule
 // each, the parts that answer them: the result under its frame's caption, or
-// the statement that there is none, and the equation's terms that check it.
-// A face only renders this.
+// the statement that there is none, and the equation's terms that check it
+// in a table, a column for each value they are taken at. A face only renders
+// this.
 
 #include "layout/design_record.h"
 
@@ -23,10 +24,20 @@ struct PrintedLine {
     std::string Name, Value;
 };
 
-// A heading in bold and its lines; a heading without lines is a statement.
+// A table under a part's lines: its columns' headings, then its rows, the
+// first cell naming the row, the others numbers (empty: none). A heading may
+// break its line ('\n').
+struct PrintedTable {
+    std::vector<std::string> Columns;
+    std::vector<std::vector<std::string>> Rows;
+};
+
+// A heading in bold, its lines and its table (none without rows); a heading
+// alone is a statement.
 struct PagePart {
     std::string Heading;
     std::vector<PrintedLine> Lines;
+    PrintedTable Table = {};
 };
 
 struct PrintedPage {

@@ -11,29 +11,27 @@
 #include "layout/record_values.h"
 
 #include <array>
-#include <string_view>
 
 namespace viandor {
 namespace {
 
 // Each equation's terms as the manual writes them, in the order they are
 // summed, written with a point; the equation is their sum. The rigid
-// concrete term reads the inner ratio Q, stated just before it.
-constexpr std::array<std::string_view, 4> FlexibleTermNames{
+// concrete term reads the inner ratio Q.
+constexpr std::array<std::string_view, 4> FlexibleTermTexts{
     "ZR·So", "9.36·log10(SN + 1) − 0.20", "log10(ΔPSI/2.7)/(0.40 + 1094/(SN + 1)^5.19)",
     "2.32·log10 Mr − 8.07"};
-constexpr std::array<std::string_view, 4> RigidTermNames{
+constexpr std::array<std::string_view, 4> RigidTermTexts{
     "ZR·So", "7.35·log10(D + 1) − 0.06", "log10(ΔPSI/3)/(1 + 16240000/(D + 1)^8.46)",
     "(4.22 − 0.32·PSIf)·log10 Q"};
-constexpr std::string_view RatioName =
-    "Q = Sc·Cd·(D^0.75 − 1.132)/(215.63·J·(D^0.75 − 18.42/(Ec/k)^0.25))";
+constexpr std::string_view RatioText =
+    "Sc·Cd·(D^0.75 − 1.132)/(215.63·J·(D^0.75 − 18.42/(Ec/k)^0.25))";
 
-// Where the terms are taken, as the rows name the grid value.
-constexpr std::string_view SearchStop = ", donde se detuvo la búsqueda";
-constexpr std::string_view TrialBefore = " de la prueba anterior";
-constexpr std::string_view RoundedUp = " redondeado a la media pulgada";
-constexpr std::string_view MinimumShown = ", espesor mínimo reportado";
-constexpr std::string_view SumName = "Suma de los términos";
+// What a value the terms are taken at is to the search.
+constexpr std::string_view TrialBefore = "prueba anterior";
+constexpr std::string_view LastTrial = "última prueba";
+constexpr std::string_view RoundedUp = "redondeado";
+constexpr std::string_view MinimumShown = "espesor mínimo";
 
 // The manual's point turned into the sheet's decimal mark.
 std::string Marked(std::string_view text, std::string_view mark) {
@@ -46,119 +44,116 @@ std::string Marked(std::string_view text, std::string_view mark) {
     return out;
 }
 
-std::string EquationOf(const std::array<std::string_view, 4>& names, std::string_view mark) {
-    std::string equation = "log10 W18 =";
-    for (std::string_view name : names)
-        equation += (name == names.front() ? " " : " + ") + Marked(name, mark);
-    return equation;
-}
-
 // A value of the check: four decimals, as a calculator shows it rounded.
 std::string Decimals(double value, std::string_view mark) { return FormatDecimals(value, 4, mark); }
 
+// How a place's value is written: typed, as the calculation read it;
+// reported, as the result shows it; a grid value of a search, to the four
+// decimals the terms have, since a slab's grid starts where the equation
+// has a value, off the tenths ("9,7835").
+enum class Written { Typed, Reported, Searched };
+
 class Check {
 public:
-    Check(const DesignSheet& sheet, const Quantity& varied)
-        : varied_(varied), mark_(sheet.DecimalMark) {}
-
-    void Equation(const std::array<std::string_view, 4>& names, double traffic) {
-        rows_.push_back({"Ecuación", EquationOf(names, mark_), {}});
-        rows_.push_back({"log10 W18", Decimals(Log10(traffic), mark_), {}});
+    Check(const DesignSheet& sheet, const Quantity& varied,
+          const std::array<std::string_view, 4>& terms, double traffic)
+        : mark_(sheet.DecimalMark) {
+        check_.Equation = "log10 W18 =";
+        for (std::string_view term : terms)
+            check_.Equation += (term == terms.front() ? " " : " + ") + Marked(term, mark_);
+        check_.Target = Decimals(Log10(traffic), mark_);
+        check_.Symbol = varied.Symbol;
+        check_.Unit = varied.Unit;
+        for (std::string_view term : terms)
+            check_.TermNames.push_back(Marked(term, mark_));
     }
 
-    // The value the terms are taken at: typed, as the calculation read it;
-    // reported, as the result shows it; a grid value of a search, to the
-    // four decimals the terms have, since a slab's grid starts where the
-    // equation has a value, off the tenths ("9,7835").
-    enum Written { Typed, Reported, Searched };
-    void Place(std::string_view where, double value, Written written) {
-        const std::string unit(varied_.Unit);
-        SIQuantity si = ToSI(value, unit, mark_);
-        rows_.push_back({std::string(varied_.Symbol) + std::string(where),
-                         written == Typed      ? FormatNumber(value, NumberPattern::Plain, mark_)
-                         : written == Reported ? FormatNumber(value, NumberPattern::Fixed, mark_)
-                                               : Decimals(value, mark_),
-                         unit, std::move(si.Value), std::move(si.Unit)});
+    void RatioBeforeTheLastTerm() {
+        check_.Ratio = Marked(RatioText, mark_);
+        check_.TermNames.insert(check_.TermNames.end() - 1, std::string(RatioName));
     }
 
-    void Term(std::string_view name, double value) {
-        rows_.push_back({Marked(name, mark_), Decimals(value, mark_), {}});
+    // A place with the terms there (added by Terms), or with their sum alone.
+    void Place(std::string_view role, double value, Written written, double sumAlone = 0) {
+        SIQuantity si = ToSI(value, check_.Unit, mark_);
+        check_.SIUnit = si.Unit;
+        check_.Places.push_back(
+            {std::string(role),
+             written == Written::Typed      ? FormatNumber(value, NumberPattern::Plain, mark_)
+             : written == Written::Reported ? FormatNumber(value, NumberPattern::Fixed, mark_)
+                                            : Decimals(value, mark_),
+             std::move(si.Value),
+             {},
+             Decimals(sumAlone, mark_)});
     }
 
-    void Sum(double exponent) {
-        rows_.push_back({std::string(SumName), Decimals(exponent, mark_), {}});
+    void Terms(std::initializer_list<double> values, double exponent) {
+        CheckPlace& place = check_.Places.back();
+        for (double value : values)
+            place.Terms.push_back(Decimals(value, mark_));
+        place.Sum = Decimals(exponent, mark_);
     }
 
-    void Terms(const FlexibleTerms& t) {
-        const viandor::Term* terms[] = {&t.ZrSo, &t.Structure, &t.Serviceability, &t.Subgrade};
-        for (std::size_t i = 0; i < FlexibleTermNames.size(); ++i)
-            Term(FlexibleTermNames[i], terms[i]->Net());
-        Sum(t.Exponent);
-    }
-
-    void Terms(const RigidTerms& t) {
-        Term(RigidTermNames[0], t.ZrSo.Net());
-        Term(RigidTermNames[1], t.Thickness.Net());
-        Term(RigidTermNames[2], t.Serviceability.Net());
-        Term(RatioName, t.R);
-        Term(RigidTermNames[3], t.Concrete.Net());
-        Sum(t.Exponent);
-    }
-
-    std::vector<RecordEntry> Rows() && { return std::move(rows_); }
+    RecordCheck Done() && { return std::move(check_); }
 
 private:
-    const Quantity& varied_;
     std::string mark_;
-    std::vector<RecordEntry> rows_;
+    RecordCheck check_;
 };
 
-std::vector<RecordEntry> FlexibleCheck(const DesignSheet& sheet) {
-    const FlexibleValues values = FlexibleValuesOf(sheet);
-    Check check(sheet, StructuralNumber);
-    check.Equation(FlexibleTermNames, sheet.W18);
-    if (sheet.Option2[1]) {
-        check.Place("", sheet.SN, Check::Typed);
-        check.Terms(FlexibleTermsAt(values, sheet.SN));
-        return std::move(check).Rows();
-    }
-    const FlexibleSearch search = FlexibleSN(values, sheet.W18);
-    check.Place(SearchStop, search.SN, Check::Searched);
-    check.Terms(FlexibleTermsAt(values, search.SN));
-    if (search.Before) {
-        check.Place(TrialBefore, *search.Before, Check::Searched);
-        check.Sum(FlexibleTermsAt(values, *search.Before).Exponent);
-    }
-    return std::move(check).Rows();
+void Add(Check& check, const FlexibleTerms& t) {
+    check.Terms({t.ZrSo.Net(), t.Structure.Net(), t.Serviceability.Net(), t.Subgrade.Net()},
+                t.Exponent);
 }
 
-std::vector<RecordEntry> RigidCheck(const DesignSheet& sheet) {
-    const RigidValues values = RigidValuesOf(sheet);
-    Check check(sheet, SlabThickness);
-    check.Equation(RigidTermNames, sheet.W18);
+void Add(Check& check, const RigidTerms& t) {
+    check.Terms({t.ZrSo.Net(), t.Thickness.Net(), t.Serviceability.Net(), t.R, t.Concrete.Net()},
+                t.Exponent);
+}
+
+RecordCheck FlexibleCheck(const DesignSheet& sheet) {
+    const FlexibleValues values = FlexibleValuesOf(sheet);
+    Check check(sheet, StructuralNumber, FlexibleTermTexts, sheet.W18);
     if (sheet.Option2[1]) {
-        check.Place("", sheet.D, Check::Typed);
-        check.Terms(RigidTermsAt(values, sheet.D));
-        return std::move(check).Rows();
+        check.Place("", sheet.SN, Written::Typed);
+        Add(check, FlexibleTermsAt(values, sheet.SN));
+        return std::move(check).Done();
+    }
+    const FlexibleSearch search = FlexibleSN(values, sheet.W18);
+    if (search.Before)
+        check.Place(TrialBefore, *search.Before, Written::Searched,
+                    FlexibleTermsAt(values, *search.Before).Exponent);
+    check.Place(LastTrial, search.SN, Written::Searched);
+    Add(check, FlexibleTermsAt(values, search.SN));
+    return std::move(check).Done();
+}
+
+RecordCheck RigidCheck(const DesignSheet& sheet) {
+    const RigidValues values = RigidValuesOf(sheet);
+    Check check(sheet, SlabThickness, RigidTermTexts, sheet.W18);
+    check.RatioBeforeTheLastTerm();
+    if (sheet.Option2[1]) {
+        check.Place("", sheet.D, Written::Typed);
+        Add(check, RigidTermsAt(values, sheet.D));
+        return std::move(check).Done();
     }
     const RigidSearch search = RigidD(values, sheet.W18);
-    check.Place(SearchStop, search.LastD, Check::Searched);
-    check.Terms(RigidTermsAt(values, search.LastD));
-    if (search.Before) {
-        check.Place(TrialBefore, *search.Before, Check::Searched);
-        check.Sum(RigidTermsAt(values, *search.Before).Exponent);
-    }
+    if (search.Before)
+        check.Place(TrialBefore, *search.Before, Written::Searched,
+                    RigidTermsAt(values, *search.Before).Exponent);
+    check.Place(LastTrial, search.LastD, Written::Searched);
+    Add(check, RigidTermsAt(values, search.LastD));
     // The slab the result reports: the half inch the search's was rounded
     // up to, or the nomograph's thinnest shown in its place.
     const double shown = ShownSlab(sheet);
-    check.Place(shown == sheet.D ? RoundedUp : MinimumShown, shown, Check::Reported);
-    check.Terms(RigidTermsAt(values, shown));
-    return std::move(check).Rows();
+    check.Place(shown == sheet.D ? RoundedUp : MinimumShown, shown, Written::Reported);
+    Add(check, RigidTermsAt(values, shown));
+    return std::move(check).Done();
 }
 
 } // namespace
 
-std::vector<RecordEntry> CheckOf(const DesignSheet& sheet) {
+RecordCheck CheckOf(const DesignSheet& sheet) {
     return sheet.Option1[1] ? RigidCheck(sheet) : FlexibleCheck(sheet);
 }
 

@@ -71,10 +71,21 @@ std::vector<RecordEntry> ResultRows(const DesignRecord& record) {
 }
 
 std::vector<RecordEntry> CheckRows(const DesignRecord& record) {
-    if (record.Check.empty())
+    const RecordCheck& check = record.Check;
+    if (check.Equation.empty())
         return {};
-    std::vector<RecordEntry> rows{{std::string(CheckHeading), {}, {}}};
-    rows.insert(rows.end(), record.Check.begin(), record.Check.end());
+    std::vector<RecordEntry> rows{{std::string(CheckHeading), {}, {}},
+                                  {std::string(EquationName), check.Equation, {}}};
+    if (!check.Ratio.empty())
+        rows.push_back({std::string(RatioName), check.Ratio, {}});
+    rows.push_back({std::string(TargetName), check.Target, {}});
+    for (const CheckPlace& place : check.Places) {
+        rows.push_back({check.Symbol + (place.Role.empty() ? "" : ", " + place.Role), place.Value,
+                        check.Unit, place.SIValue, place.SIValue.empty() ? "" : check.SIUnit});
+        for (std::size_t i = 0; i < place.Terms.size(); ++i)
+            rows.push_back({check.TermNames[i], place.Terms[i], {}});
+        rows.push_back({std::string(SumName), place.Sum, {}});
+    }
     return rows;
 }
 

@@ -200,30 +200,31 @@ inline const RecordCells RigidExampleRecord[] = {
     {"D", "10.00", "plg", "25.4", "cm"},
 };
 
-// Its check, the rows after those above: the terms where the search stopped,
-// their sum at the grid value before it and at the slab reported, on either
-// side of log10 5100000.
+// Its check, the rows after those above: the sum at the grid value before
+// the one the search stopped at, the terms there and at the slab reported,
+// the sums on either side of log10 5100000.
 inline const RecordCells RigidExampleCheck[] = {
     {"Comprobación", "", "", "", ""},
     {"Ecuación",
      "log10 W18 = ZR·So + 7.35·log10(D + 1) − 0.06 + log10(ΔPSI/3)/(1 + 16240000/(D + 1)^8.46) + "
      "(4.22 − 0.32·PSIf)·log10 Q",
      "", "", ""},
+    {"Q", "Sc·Cd·(D^0.75 − 1.132)/(215.63·J·(D^0.75 − 18.42/(Ec/k)^0.25))", "", "", ""},
     {"log10 W18", "6.7076", "", "", ""},
-    {"D, donde se detuvo la búsqueda", "9.7835", "plg", "24.9", "cm"},
+    {"D, prueba anterior", "9.6835", "plg", "24.6", "cm"},
+    {"Suma de los términos", "6.6972", "", "", ""},
+    {"D, última prueba", "9.7835", "plg", "24.9", "cm"},
     {"ZR·So", "-0.4770", "", "", ""},
     {"7.35·log10(D + 1) − 0.06", "7.5308", "", "", ""},
     {"log10(ΔPSI/3)/(1 + 16240000/(D + 1)^8.46)", "-0.2395", "", "", ""},
-    {"Q = Sc·Cd·(D^0.75 − 1.132)/(215.63·J·(D^0.75 − 18.42/(Ec/k)^0.25))", "0.9426", "", "", ""},
+    {"Q", "0.9426", "", "", ""},
     {"(4.22 − 0.32·PSIf)·log10 Q", "-0.0878", "", "", ""},
     {"Suma de los términos", "6.7264", "", "", ""},
-    {"D de la prueba anterior", "9.6835", "plg", "24.6", "cm"},
-    {"Suma de los términos", "6.6972", "", "", ""},
-    {"D redondeado a la media pulgada", "10.00", "plg", "25.4", "cm"},
+    {"D, redondeado", "10.00", "plg", "25.4", "cm"},
     {"ZR·So", "-0.4770", "", "", ""},
     {"7.35·log10(D + 1) − 0.06", "7.5942", "", "", ""},
     {"log10(ΔPSI/3)/(1 + 16240000/(D + 1)^8.46)", "-0.2406", "", "", ""},
-    {"Q = Sc·Cd·(D^0.75 − 1.132)/(215.63·J·(D^0.75 − 18.42/(Ec/k)^0.25))", "0.9426", "", "", ""},
+    {"Q", "0.9426", "", "", ""},
     {"(4.22 − 0.32·PSIf)·log10 Q", "-0.0878", "", "", ""},
     {"Suma de los términos", "6.7887", "", "", ""},
 };

@@ -197,11 +197,24 @@ public:
             }
             return array;
         };
+        auto strings = [](const std::vector<std::string>& texts) {
+            val array = val::array();
+            for (const std::string& text : texts)
+                array.call<void>("push", text);
+            return array;
+        };
         val parts = val::array();
         for (const PagePart& part : page.Parts) {
             val p = val::object();
             p.set("heading", part.Heading);
             p.set("lines", lines(part.Lines));
+            val rows = val::array();
+            for (const std::vector<std::string>& row : part.Table.Rows)
+                rows.call<void>("push", strings(row));
+            val table = val::object();
+            table.set("columns", strings(part.Table.Columns));
+            table.set("rows", rows);
+            p.set("table", table);
             parts.call<void>("push", p);
         }
         val p = val::object();

@@ -29,6 +29,31 @@ QString Line(const PrintedLine& line) {
         .arg(Escaped(line.Name), Escaped(line.Value));
 }
 
+// A part's table as wide as the page: the first column names the rows, as
+// wide as its longest name; the others are numbers, aligned on the right
+// under their headings.
+QString Table(const PrintedTable& table) {
+    if (table.Rows.empty())
+        return {};
+    auto cell = [](const char* tag, const std::string& text, bool first) {
+        return QStringLiteral("<%1 align=\"%2\" valign=\"bottom\"%3>%4</%1>")
+            .arg(QLatin1String(tag), first ? QStringLiteral("left") : QStringLiteral("right"),
+                 first && tag[1] == 'h' ? QStringLiteral(" width=\"46%\"") : QString(),
+                 Escaped(text).replace('\n', QStringLiteral("<br>")));
+    };
+    QString html = QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>");
+    for (std::size_t i = 0; i < table.Columns.size(); ++i)
+        html += cell("th", table.Columns[i], i == 0);
+    html += QStringLiteral("</tr>");
+    for (const std::vector<std::string>& row : table.Rows) {
+        html += QStringLiteral("<tr>");
+        for (std::size_t i = 0; i < row.size(); ++i)
+            html += cell("td", row[i], i == 0);
+        html += QStringLiteral("</tr>");
+    }
+    return html + QStringLiteral("</table>");
+}
+
 QString RecordBody(const PrintedPage& page, QSizeF picture) {
     QString html = QStringLiteral("<div align=\"center\"><p style=\"font-size:15pt; "
                                   "font-weight:bold; margin:0\">%1</p><p style=\"font-size:10pt; "
@@ -53,6 +78,7 @@ QString RecordBody(const PrintedPage& page, QSizeF picture) {
         html += QStringLiteral("<p%1><b>%2</b></p>").arg(margin, Escaped(part.Heading));
         for (const PrintedLine& line : part.Lines)
             html += Line(line);
+        html += Table(part.Table);
     }
     return html;
 }
@@ -72,7 +98,7 @@ QImage WindowPicture(const DesignSheet& sheet, qreal scale) {
     return picture;
 }
 
-void PaintRecord(QPrinter& printer, const PrintedPage& page, const DesignSheet& pictured) {
+int PaintRecord(QPrinter& printer, const PrintedPage& page, const DesignSheet& pictured) {
     const QImage picture = WindowPicture(pictured, 3);
     const QSizeF paper = printer.pageRect(QPrinter::DevicePixel).size();
     // The window a little larger than on screen, as the web page prints it,
@@ -91,8 +117,16 @@ void PaintRecord(QPrinter& printer, const PrintedPage& page, const DesignSheet& 
     document.setDefaultFont(font);
     document.addResource(QTextDocument::ImageResource, PictureName, picture);
     document.setHtml(RecordBody(page, shown));
+    // Below a design's check, with a notice and an observation, the text
+    // can outgrow short paper: the window gives way, a little at a time,
+    // as far as the text needs.
+    for (int step = 0; document.pageCount() > 1 && step < 25; ++step) {
+        shown *= 0.97;
+        document.setHtml(RecordBody(page, shown));
+    }
     QPainter painter(&printer);
     DrawOnPaper(document, painter);
+    return document.pageCount();
 }
 
 } // namespace viandor

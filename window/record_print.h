@@ -22,6 +22,8 @@ namespace viandor {
 // size.
 QImage WindowPicture(const DesignSheet& sheet, qreal scale);
 
-void PaintRecord(QPrinter& printer, const PrintedPage& page, const DesignSheet& pictured);
+// Draws the page on one sheet of the printer's paper and returns how many
+// sheets its text would take: anything but 1 is a page that does not fit.
+int PaintRecord(QPrinter& printer, const PrintedPage& page, const DesignSheet& pictured);
 
 } // namespace viandor

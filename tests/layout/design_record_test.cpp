@@ -305,7 +305,7 @@ TEST(RecordForms, OneTableInEveryForm) {
                        RigidDesignCaptions.Label5 + "\t19,5\tMPa/m\r\n"),
               std::string::npos);
     EXPECT_NE(tsv.find("\r\nD\t10,00\tplg\t25,4\tcm\r\n"), std::string::npos);
-    EXPECT_NE(tsv.find("\r\nD de la prueba anterior\t9,6835\tplg\t24,6\tcm\r\nSuma de los "
+    EXPECT_NE(tsv.find("\r\nD, prueba anterior\t9,6835\tplg\t24,6\tcm\r\nSuma de los "
                        "términos\t6,6972\t\t\t\r\n"),
               std::string::npos);
     // The tab inside the observation is no cell of its own.

@@ -62,13 +62,23 @@ TEST(PrintedPage, TheResultBelowTheDataAndANoticeWhereTheDataChanged) {
         ASSERT_EQ(page.Parts[0].Lines.size(), 1u);
         EXPECT_EQ(page.Parts[0].Lines[0].Name, "D");
         EXPECT_EQ(page.Parts[0].Lines[0].Value, "10,00 plg (25,4 cm)");
-        // The check below it, its heading a part's, each row a line.
-        EXPECT_EQ(page.Parts[1].Heading, testing::RigidExampleCheck[0].Name);
-        ASSERT_EQ(page.Parts[1].Lines.size(), std::size(testing::RigidExampleCheck) - 1);
-        EXPECT_EQ(page.Parts[1].Lines[2].Name, "D, donde se detuvo la búsqueda");
-        EXPECT_EQ(page.Parts[1].Lines[2].Value, "9,7835 plg (24,9 cm)");
-        EXPECT_EQ(page.Parts[1].Lines[9].Name, "D de la prueba anterior");
-        EXPECT_EQ(page.Parts[1].Lines[10].Value, "6,6972");
+        // The check below it: the equation, Q and log10 W18 as lines, the
+        // terms in a table, a column for each value they are taken at.
+        const PagePart& check = page.Parts[1];
+        EXPECT_EQ(check.Heading, testing::RigidExampleCheck[0].Name);
+        ASSERT_EQ(check.Lines.size(), 3u);
+        EXPECT_EQ(check.Lines[2].Name, "log10 W18");
+        EXPECT_EQ(check.Lines[2].Value, "6,7076");
+        EXPECT_EQ(check.Table.Columns,
+                  (std::vector<std::string>{"", "D = 9,6835 plg\nprueba anterior",
+                                            "D = 9,7835 plg\núltima prueba",
+                                            "D = 10,00 plg\nredondeado"}));
+        ASSERT_EQ(check.Table.Rows.size(), 6u);
+        EXPECT_EQ(check.Table.Rows[0],
+                  (std::vector<std::string>{"ZR·So", "", "-0,4770", "-0,4770"}));
+        EXPECT_EQ(check.Table.Rows[3], (std::vector<std::string>{"Q", "", "0,9426", "0,9426"}));
+        EXPECT_EQ(check.Table.Rows[5],
+                  (std::vector<std::string>{"Suma de los términos", "6,6972", "6,7264", "6,7887"}));
     }
 }
 

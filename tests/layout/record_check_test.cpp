@@ -9,7 +9,7 @@
 #include "engine/calculate.h"
 #include "engine/modes.h"
 #include "layout/design_record.h"
-#include "layout/record_check.h"
+#include "layout/record_forms.h"
 #include "tests/engine/sheets.h"
 #include "tests/expected_texts.h"
 
@@ -61,7 +61,7 @@ std::vector<RecordEntry> RigidTermRows(const RigidValues& v, double D) {
     return {{"ZR·So", Four(terms[0]), ""},
             {"7.35·log10(D + 1) − 0.06", Four(terms[1]), ""},
             {"log10(ΔPSI/3)/(1 + 16240000/(D + 1)^8.46)", Four(terms[2]), ""},
-            {"Q = Sc·Cd·(D^0.75 − 1.132)/(215.63·J·(D^0.75 − 18.42/(Ec/k)^0.25))", Four(Q), ""},
+            {"Q", Four(Q), ""},
             {"(4.22 − 0.32·PSIf)·log10 Q", Four(terms[3]), ""},
             {"Suma de los términos", Four(terms[0] + terms[1] + terms[2] + terms[3]), ""}};
 }
@@ -103,7 +103,10 @@ void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.Name; }
 // The rows the check of `c` holds, its numbers with a point.
 std::vector<RecordEntry> Expected(const CheckCase& c) {
     const WorkedExample& e = *c.Example;
-    std::vector<RecordEntry> rows{{"Ecuación", e.Rigid ? RigidEquation : FlexibleEquation, ""}};
+    std::vector<RecordEntry> rows{{"Comprobación", "", ""},
+                                  {"Ecuación", e.Rigid ? RigidEquation : FlexibleEquation, ""}};
+    if (e.Rigid)
+        rows.push_back({"Q", "Sc·Cd·(D^0.75 − 1.132)/(215.63·J·(D^0.75 − 18.42/(Ec/k)^0.25))", ""});
     std::vector<RecordEntry> terms;
     for (const Place& place : c.Places) {
         const double at = place.Trial > 0 ? GridValue(e, place.Trial) : ReadNumber(place.Value);
@@ -117,7 +120,7 @@ std::vector<RecordEntry> Expected(const CheckCase& c) {
     }
     // log10 of the traffic: asked for, or the sum the traffic is 10 raised to.
     rows.insert(
-        rows.begin() + 1,
+        rows.begin() + (e.Rigid ? 3 : 2),
         {"log10 W18", c.Traffic ? terms.back().Value : Four(std::log10(ReadNumber(e.W18))), ""});
     return rows;
 }
@@ -136,44 +139,44 @@ DesignSheet Calculated(const WorkedExample& example, bool traffic, std::string_v
 const CheckCase RigidDesign{"RigidDesign",
                             &testing::RigidExample,
                             false,
-                            {{"D, donde se detuvo la búsqueda", "9.7835", "24.9", 86},
-                             {"D de la prueba anterior", "9.6835", "24.6", 85, false},
-                             {"D redondeado a la media pulgada", "10.00", "25.4"}}};
+                            {{"D, prueba anterior", "9.6835", "24.6", 85, false},
+                             {"D, última prueba", "9.7835", "24.9", 86},
+                             {"D, redondeado", "10.00", "25.4"}}};
 
-class RecordCheck : public ::testing::TestWithParam<CheckCase> {};
+class CheckRowsOf : public ::testing::TestWithParam<CheckCase> {};
 
-TEST_P(RecordCheck, TheGuidesEquationWorkedOutWhereTheResultIsDecided) {
+TEST_P(CheckRowsOf, TheGuidesEquationWorkedOutWhereTheResultIsDecided) {
     const CheckCase& c = GetParam();
-    EXPECT_EQ(CheckOf(Calculated(*c.Example, c.Traffic, ".")), Expected(c));
+    EXPECT_EQ(CheckRows(RecordOf(Calculated(*c.Example, c.Traffic, "."), RecordState::Current)),
+              Expected(c));
 }
 
 // The grid values are those the searches stop at and rise from (held in
 // tests/engine/equation_terms_test.cpp), to four decimals: a slab's grid
 // starts at the pole of its ratio, not on the tenths.
 INSTANTIATE_TEST_SUITE_P(
-    WorkedExamples, RecordCheck,
-    ::testing::Values(CheckCase{"FlexibleDesign",
-                                &testing::FlexibleExample,
-                                false,
-                                {{"SN, donde se detuvo la búsqueda", "4.9800", "", 498},
-                                 {"SN de la prueba anterior", "4.9700", "", 497, false}}},
-                      CheckCase{"FlexibleTraffic", &testing::FlexibleExample, true, {{"SN", "5"}}},
-                      RigidDesign,
-                      CheckCase{
-                          "RigidTraffic", &testing::RigidExample, true, {{"D", "10", "25.4"}}},
-                      CheckCase{"MinimumSlab",
-                                &testing::MinimumRigid,
-                                false,
-                                {{"D, donde se detuvo la búsqueda", "3.7798", "9.6", 26},
-                                 {"D de la prueba anterior", "3.6798", "9.35", 25, false},
-                                 {"D, espesor mínimo reportado", "5.00", "12.7"}}},
-                      // Stopped where the walk down the falling branch ended: no grid value
-                      // before it falls short.
-                      CheckCase{"MinimumSlabAtTheLeastTraffic",
-                                &testing::LeastTrafficRigid,
-                                false,
-                                {{"D, donde se detuvo la búsqueda", "3.2580", "8.28", 10},
-                                 {"D, espesor mínimo reportado", "5.00", "12.7"}}}),
+    WorkedExamples, CheckRowsOf,
+    ::testing::Values(
+        CheckCase{"FlexibleDesign",
+                  &testing::FlexibleExample,
+                  false,
+                  {{"SN, prueba anterior", "4.9700", "", 497, false},
+                   {"SN, última prueba", "4.9800", "", 498}}},
+        CheckCase{"FlexibleTraffic", &testing::FlexibleExample, true, {{"SN", "5"}}}, RigidDesign,
+        CheckCase{"RigidTraffic", &testing::RigidExample, true, {{"D", "10", "25.4"}}},
+        CheckCase{"MinimumSlab",
+                  &testing::MinimumRigid,
+                  false,
+                  {{"D, prueba anterior", "3.6798", "9.35", 25, false},
+                   {"D, última prueba", "3.7798", "9.6", 26},
+                   {"D, espesor mínimo", "5.00", "12.7"}}},
+        // Stopped where the walk down the falling branch ended: no grid value
+        // before it falls short.
+        CheckCase{
+            "MinimumSlabAtTheLeastTraffic",
+            &testing::LeastTrafficRigid,
+            false,
+            {{"D, última prueba", "3.2580", "8.28", 10}, {"D, espesor mínimo", "5.00", "12.7"}}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // The rows every face's tests hold the guide's rigid design to
@@ -182,12 +185,12 @@ TEST(RecordCheckRows, OfTheGuidesRigidDesignAreItsEquationWorkedOut) {
     std::vector<RecordEntry> stated;
     for (const testing::RecordCells& cells : testing::RigidExampleCheck)
         stated.push_back({cells.Name, cells.Value, cells.Unit, cells.SIValue, cells.SIUnit});
-    EXPECT_EQ(stated.front(), (RecordEntry{std::string(CheckHeading), "", ""}));
-    EXPECT_EQ(std::vector<RecordEntry>(stated.begin() + 1, stated.end()), Expected(RigidDesign));
+    EXPECT_EQ(stated, Expected(RigidDesign));
 
     // Without a result there is nothing to check.
-    EXPECT_TRUE(RecordOf(testing::ExampleSheet(testing::RigidExample, false), RecordState::NoResult)
-                    .Check.empty());
+    EXPECT_TRUE(CheckRows(RecordOf(testing::ExampleSheet(testing::RigidExample, false),
+                                   RecordState::NoResult))
+                    .empty());
 }
 
 } // namespace

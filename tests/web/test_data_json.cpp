@@ -202,10 +202,15 @@ std::string Texts() {
             ",\n\"copied\": " + Quoted(RecordCopiedText) +
             ",\n\"resultCopied\": " + Quoted(ResultCopiedText) +
             ",\n\"refused\": " + Quoted(ClipboardRefusedText) + ",\n\"rigidExample\": [";
-    for (const RecordCells& row : RigidExampleRecord)
-        json += (&row == RigidExampleRecord ? "\n[" : ",\n[") + Quoted(row.Name) + ", " +
-                Quoted(row.Value) + ", " + Quoted(row.Unit) + ", " + Quoted(row.SIValue) + ", " +
-                Quoted(row.SIUnit) + "]";
+    auto rows = [&json](std::span<const RecordCells> cells) {
+        for (const RecordCells& row : cells)
+            json += (&row == cells.data() ? "\n[" : ",\n[") + Quoted(row.Name) + ", " +
+                    Quoted(row.Value) + ", " + Quoted(row.Unit) + ", " + Quoted(row.SIValue) +
+                    ", " + Quoted(row.SIUnit) + "]";
+    };
+    rows(RigidExampleRecord);
+    json += "],\n\"rigidCheck\": [";
+    rows(RigidExampleCheck);
     return json + "]}}\n";
 }
 

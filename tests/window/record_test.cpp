@@ -24,6 +24,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QLocale>
+#include <QMap>
 #include <QMenu>
 #include <QMimeData>
 #include <QPrintPreviewDialog>
@@ -47,13 +48,34 @@ namespace {
 
 const QString Heading = QString::fromStdString(RecordHeading(Version));
 
-// The rows the record of the guide's rigid design holds, numbers with ".".
-QList<QStringList> RigidRows() {
+// Rows of the record of the guide's rigid design, numbers with ".".
+template <std::size_t N>
+QList<QStringList> RowsOf(const RecordCells (&cells)[N]) {
     QList<QStringList> rows;
-    for (const RecordCells& r : RigidExampleRecord)
+    for (const RecordCells& r : cells)
         rows << QStringList{Text(r.Name), Text(r.Value), Text(r.Unit), Text(r.SIValue),
                             Text(r.SIUnit)};
     return rows;
+}
+
+// The check's terms as the printed table's rows read across (-layout): a
+// term's name, then its values in the order the copy lists them; the sums
+// likewise. The names of the values they are taken at, and of the lines
+// above the table, are no such rows.
+QStringList TableLines(const QList<QStringList>& check) {
+    QStringList names;
+    QMap<QString, QStringList> values;
+    for (const QStringList& row : check.mid(4)) {
+        if (row[0].startsWith("D"))
+            continue;
+        if (!names.contains(row[0]))
+            names << row[0];
+        values[row[0]] << row[1];
+    }
+    QStringList lines;
+    for (const QString& name : names)
+        lines << name + " " + values[name].join(' ');
+    return lines;
 }
 
 const QStringList Headings(std::begin(RecordHeadings), std::end(RecordHeadings));
@@ -121,10 +143,13 @@ class RecordTest : public QObject {
     int printed = 0;
 
     QString WithMark(QString text) const { return text.replace('.', mark); }
-    QList<QStringList> Rows() const {
-        QList<QStringList> rows = RigidRows();
+    // The record's rows and its check's, with the desktop's mark: the
+    // check's names hold numbers too.
+    QList<QStringList> Rows() const { return Marked(RowsOf(RigidExampleRecord), {1, 3}); }
+    QList<QStringList> Check() const { return Marked(RowsOf(RigidExampleCheck), {0, 1, 3}); }
+    QList<QStringList> Marked(QList<QStringList> rows, std::initializer_list<int> cells) const {
         for (QStringList& row : rows)
-            for (int i : {1, 3})
+            for (int i : cells)
                 row[i] = WithMark(row[i]);
         return rows;
     }
@@ -138,11 +163,18 @@ class RecordTest : public QObject {
         QCOMPARE(Result(*form), WithMark("10.00"));
     }
 
-    // Prints the record to a PDF: its lines and its number of pages.
-    std::pair<QStringList, int> Printed() {
+    // The record printed to a PDF on `paper`: its text by lines, and again
+    // with its table's rows read across; its number of pages, and of
+    // sheets its text would take.
+    struct Print {
+        QStringList Lines, Across;
+        int Pages = 0, Sheets = 0;
+    };
+    Print PrintedOn(QPageSize::PageSizeId paper) {
         const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
         if (pdftotext.isEmpty())
-            return {{}, 0};
+            return {};
+        Print print;
         QTemporaryDir dir;
         // VIANDOR_KEEP_PDF: a folder to keep the PDFs in, to be looked at.
         const QString kept = qEnvironmentVariable("VIANDOR_KEEP_PDF");
@@ -152,14 +184,20 @@ class RecordTest : public QObject {
             QPrinter printer(QPrinter::HighResolution);
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
-            printer.setPageSize(QPageSize(QPageSize::A4));
+            printer.setPageSize(QPageSize(paper));
             printer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
-            PaintRecord(printer, PrintedPageOf(form->Record(), RecordDateNow()),
-                        form->RecordedSheet());
+            print.Sheets = PaintRecord(printer, PrintedPageOf(form->Record(), RecordDateNow()),
+                                       form->RecordedSheet());
         }
         const QString info = Run("pdfinfo", {pdf});
-        const int pages = QRegularExpression("Pages:\\s+(\\d+)").match(info).captured(1).toInt();
-        return {Squeezed(Run(pdftotext, {pdf, "-"})), pages};
+        print.Pages = QRegularExpression("Pages:\\s+(\\d+)").match(info).captured(1).toInt();
+        print.Lines = Squeezed(Run(pdftotext, {pdf, "-"}));
+        print.Across = Squeezed(Run(pdftotext, {"-layout", pdf, "-"}));
+        return print;
+    }
+    std::pair<QStringList, int> Printed() {
+        const Print print = PrintedOn(QPageSize::A4);
+        return {print.Lines, print.Sheets == 1 ? print.Pages : print.Sheets};
     }
 
     QString Announced() const { return Find(*form, "ResultAnnouncement")->accessibleName(); }
@@ -176,25 +214,78 @@ private slots:
     }
     void cleanup() { form.reset(); }
 
+    // On A4 and on Letter, the guide's rigid design and below its result
+    // the check: the equation, log10 W18, the terms in a table.
+    void theRecordPrintsOnOnePage_data() {
+        QTest::addColumn<int>("paper");
+        QTest::newRow("A4") << int(QPageSize::A4);
+        QTest::newRow("Letter") << int(QPageSize::Letter);
+    }
     void theRecordPrintsOnOnePage() {
+        QFETCH(int, paper);
         CalculateRigid();
-        auto [lines, pages] = Printed();
-        if (pages == 0)
+        Print print = PrintedOn(QPageSize::PageSizeId(paper));
+        if (print.Pages == 0)
             QSKIP("pdftotext (poppler-utils) is not installed");
-        QCOMPARE(pages, 1);
+        QCOMPARE(print.Pages, 1);
+        QCOMPARE(print.Sheets, 1);
+        QStringList& lines = print.Lines;
         QVERIFY2(lines.contains(Heading), qPrintable(lines.join('\n')));
         QVERIFY(lines.contains(RigidDesignCaptions.Frame6));
         for (const QString& line : PrintedLines(Rows()))
             QVERIFY2(lines.contains(line), qPrintable(line + " not in:\n" + lines.join('\n')));
         QVERIFY(!lines.join(' ').contains(QString(DataChangedText)));
+        const QList<QStringList> check = Check();
+        QVERIFY(lines.contains(check[0][0]));
+        for (const QStringList& row : check.mid(1, 3))
+            QVERIFY2(lines.join(' ').contains(row[0] + ": " + row[1]), qPrintable(row[0]));
+        for (const QString& line : TableLines(check))
+            QVERIFY2(print.Across.contains(line),
+                     qPrintable(line + " not in:\n" + print.Across.join('\n')));
 
         // Changed afterwards, the record still holds the calculation, and says so.
         Type(*form, "Text7", "6000000");
-        std::tie(lines, pages) = Printed();
-        QCOMPARE(pages, 1);
+        print = PrintedOn(QPageSize::PageSizeId(paper));
+        QCOMPARE(print.Pages, 1);
+        QCOMPARE(print.Sheets, 1);
         QVERIFY(lines.join(' ').contains(QString(DataChangedText)));
         QVERIFY(lines.contains("W18: 5100000 ESAL"));
         QVERIFY(lines.contains(WithMark("D: 10.00 plg (25.4 cm)")));
+        QVERIFY(print.Across.contains(TableLines(check).last()));
+    }
+
+    // The longest pages, a design's check below a notice and an
+    // observation, on one sheet of either paper.
+    void theLongestRecordsFitOnePage_data() {
+        QTest::addColumn<ExampleRun>("run");
+        QTest::addColumn<int>("paper");
+        for (const auto& [name, example] :
+             {std::pair{"minimum slab", &MinimumRigid}, std::pair{"70,50 plg", &ThickRigid}}) {
+            QTest::addRow("%s, A4", name) << ExampleRun{example, false} << int(QPageSize::A4);
+            QTest::addRow("%s, Letter", name)
+                << ExampleRun{example, false} << int(QPageSize::Letter);
+        }
+    }
+    void theLongestRecordsFitOnePage() {
+        QFETCH(ExampleRun, run);
+        QFETCH(int, paper);
+        ChooseMode(*form, true, false);
+        Fill(*form, TypedWithMark(EntriesOf(*run.Example, false), mark));
+        Press(*form, "Command1");
+        // "5.00 mín." keeps its point whatever the mark.
+        const QString design = QString::fromStdString(run.Example->Design);
+        QCOMPARE(Result(*form), design.contains("mín") ? design : WithMark(design));
+        Type(*form, "Text7", "6000000");
+        const Print print = PrintedOn(QPageSize::PageSizeId(paper));
+        if (print.Pages == 0)
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QCOMPARE(print.Pages, 1);
+        QCOMPARE(print.Sheets, 1);
+        const QString text = print.Lines.join(' ');
+        QVERIFY(text.contains(QString(DataChangedText)));
+        QVERIFY(text.contains("ADVERTENCIA"));
+        QVERIFY2(print.Across.last().startsWith(Check().last()[0]),
+                 qPrintable(print.Across.join('\n')));
     }
 
     // Before any result the page lists only what is typed, and says so.
@@ -255,7 +346,7 @@ private slots:
                 texts << c.captured(1);
             cells << texts;
         }
-        QCOMPARE(cells, QList<QStringList>{Headings} + Rows());
+        QCOMPARE(cells, QList<QStringList>{Headings} + Rows() + Check());
 
         const QStringList lines = data->text().split("\r\n", Qt::SkipEmptyParts);
         const qsizetype at = lines.indexOf(Headings.join('\t'));
@@ -263,7 +354,7 @@ private slots:
         QList<QStringList> rows;
         for (qsizetype i = at + 1; i < lines.size(); ++i)
             rows << lines[i].split('\t');
-        QCOMPARE(rows, Rows());
+        QCOMPARE(rows, Rows() + Check());
     }
 
     // Ctrl+C copies the shown result where no text is selected, and a

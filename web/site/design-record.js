@@ -25,6 +25,19 @@ function line({ name, value }) {
   return row;
 }
 
+// A part's table: the first column names the rows, the others are numbers.
+function table({ columns, rows }) {
+  const t = element("table", "record-table");
+  const head = element("tr");
+  head.append(...columns.map((text) => element("th", "", text)));
+  t.append(head, ...rows.map((cells) => {
+    const row = element("tr");
+    row.append(...cells.map((text) => element("td", "", text)));
+    return row;
+  }));
+  return t;
+}
+
 export class DesignRecord {
   // `page.printedPage()` collects the controls and gives the engine's page;
   // `page.showRecorded()` and `page.showNow()` redraw the window from the
@@ -53,9 +66,10 @@ export class DesignRecord {
     const data = element("div", "record-data");
     data.append(...printed.data.map(line));
     parts.push(data);
-    for (const { heading, lines } of printed.parts) {
+    for (const { heading, lines, table: cells } of printed.parts) {
       const part = element("div", "record-part");
       part.append(element("div", "record-caption", heading), ...lines.map(line));
+      if (cells.rows.length) part.append(table(cells));
       parts.push(part);
     }
     this.body.dataset.state = printed.state;
