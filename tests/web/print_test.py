@@ -55,6 +55,18 @@ def rigid_lines():
     return lines[:-1] + [captions("Option1_1 Option2_0")["Frame6"]] + lines[-1:]
 
 
+def check_table_lines(check):
+    """The check's terms as the printed table's rows read across (-layout):
+    a term's name, then its values in the order the copy lists them; the
+    sums likewise. The rows above the table and the values the terms are
+    taken at ("D, ...") are no such rows."""
+    values = {}
+    for name, value, *_ in check[4:]:
+        if not name.startswith("D"):
+            values.setdefault(name, []).append(value)
+    return [" ".join([name] + numbers) for name, numbers in values.items()]
+
+
 def squeezed(text):
     """Lines with their runs of blanks made one."""
     return [" ".join(line.split()) for line in text.splitlines() if line.strip()]
@@ -74,6 +86,8 @@ class PrintedRecord(page.PageTest):
         with open(pdf, "wb") as f:
             f.write(base64.b64decode(self.form.driver.print_page(options)))
         text = subprocess.run(["pdftotext", pdf, "-"], check=True, capture_output=True, text=True).stdout
+        self.across = squeezed(subprocess.run(["pdftotext", "-layout", pdf, "-"], check=True, capture_output=True,
+                                              text=True).stdout)
         info = subprocess.run(["pdfinfo", pdf], check=True, capture_output=True, text=True).stdout
         subprocess.run(["pdftoppm", "-png", "-r", "60", "-singlefile", pdf, pdf[:-4]], check=True)
         return squeezed(text), int(re.search(r"^Pages:\s+(\d+)", info, re.M).group(1))
@@ -104,6 +118,14 @@ class PrintedRecord(page.PageTest):
                 self.assert_heading(lines)
                 self.assert_lines_in_order(rigid_lines(), lines)
                 self.assert_changed(lines, False)
+                # Below the result the check: the equation, Q and log10 W18,
+                # the terms in a table.
+                check = RECORD["rigidCheck"]
+                self.assertIn(check[0][0], lines)
+                for name, value, *_ in check[1:4]:
+                    self.assertIn(f"{name}: {value}", " ".join(lines))
+                for row in check_table_lines(check):
+                    self.assertIn(row, self.across)
                 # The window's buttons and links are not printed.
                 for word in ("Calcular", "Salir", "Manual de usuario"):
                     self.assertNotIn(word, lines)
@@ -123,6 +145,20 @@ class PrintedRecord(page.PageTest):
                 self.assert_changed(lines, True)
                 self.assert_lines_in_order(rigid_lines(), lines)
                 self.assertNotIn(page.spoken_names("Option1_1")["Text2"] + ": 0.9", lines)
+
+    def test_the_longest_pages_fit_one_sheet(self):
+        """A design's check below the notice and an observation."""
+        for name in ("MinimumRigid", "ThickRigid"):
+            self.form.open()
+            self.form.run_example(page.worked_example(name))
+            self.form.type("Text7", "6000000")
+            for paper in PAPERS:
+                with self.subTest(name=name, paper=paper):
+                    lines, pages = self.printed(paper, f"longest-{name}")
+                    self.assertEqual(pages, 1)
+                    self.assert_changed(lines, True)
+                    self.assertIn("ADVERTENCIA", " ".join(lines))
+                    self.assertTrue(self.across[-1].startswith(RECORD["rigidCheck"][-1][0]), self.across[-3:])
 
     def test_before_any_result_only_what_is_typed(self):
         names, mode = page.spoken_names("Option1_0"), captions("Option1_0 Option2_0")

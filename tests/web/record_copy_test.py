@@ -20,9 +20,10 @@ RECORD = page.test_data("texts")["record"]
 
 def rigid_rows():
     """The guide's rigid design as the record holds it, typed with commas in
-    a comma language."""
-    return [[cell.replace(".", ",") if i in (1, 3) else cell for i, cell in enumerate(row)]
-            for row in RECORD["rigidExample"]]
+    a comma language, and its check, whose names hold numbers too."""
+    def marked(rows, cells):
+        return [[cell.replace(".", ",") if i in cells else cell for i, cell in enumerate(row)] for row in rows]
+    return marked(RECORD["rigidExample"], (1, 3)) + marked(RECORD["rigidCheck"], (0, 1, 3))
 
 
 # Everything the clipboard holds, as { type: text }.
