@@ -15,6 +15,7 @@
 #include "engine/rigid.h"
 #include "layout/binding.h"
 #include "layout/design_record.h"
+#include "layout/printed_page.h"
 #include "layout/record_forms.h"
 #include "manual_examples.h"
 #include "manual_text.h"
@@ -280,29 +281,70 @@ std::set<std::string> EverythingTheProgramShows() {
     return shown;
 }
 
+// The record of a worked example calculated with the decimal comma, typed
+// into a started window, whose modes give the record its captions.
+DesignRecord RecordOfExample(const ManualExample& example) {
+    DesignSheet sheet;
+    StartUp(sheet);
+    SelectOption1(sheet, example.Sheet.Option1[1] ? 1 : 0);
+    SelectOption2(sheet, example.Sheet.Option2[1] ? 1 : 0);
+    sheet.*ReliabilityCombo.Text = example.Sheet.*ReliabilityCombo.Text;
+    for (const TextBinding& text : TextBindings)
+        if (text.Way == Direction::Input)
+            sheet.*text.Member = example.Sheet.*text.Member;
+    sheet.DecimalMark = ",";
+    return RecordOf(Calculated(sheet).Sheet, RecordState::Current);
+}
+
 // The design record's own texts, and its lines for each worked example
 // written with the decimal comma, as the manual quotes them.
 std::set<std::string> WhatTheRecordSays() {
     std::set<std::string> said;
-    for (std::string_view text :
-         {NoResult, DataChanged, NoLevelChosen, RecordCopied, ResultCopied, ClipboardRefused})
+    for (std::string_view text : {NoResult, DataChanged, NoLevelChosen, RecordCopied, ResultCopied,
+                                  ClipboardRefused, CheckHeading})
         said.emplace(text);
-    for (const ManualExample& example : Examples(Manual)) {
-        // Typed into a started window, whose modes give the record its captions.
-        DesignSheet sheet;
-        StartUp(sheet);
-        SelectOption1(sheet, example.Sheet.Option1[1] ? 1 : 0);
-        SelectOption2(sheet, example.Sheet.Option2[1] ? 1 : 0);
-        sheet.*ReliabilityCombo.Text = example.Sheet.*ReliabilityCombo.Text;
-        for (const TextBinding& text : TextBindings)
-            if (text.Way == Direction::Input)
-                sheet.*text.Member = example.Sheet.*text.Member;
-        sheet.DecimalMark = ",";
-        const DesignRecord record = RecordOf(Calculated(sheet).Sheet, RecordState::Current);
-        for (const RecordEntry& row : RecordRows(record))
+    for (const ManualExample& example : Examples(Manual))
+        for (const RecordEntry& row : RecordRows(RecordOfExample(example)))
             said.insert(LineOf(row));
-    }
     return said;
+}
+
+// The check of the guide's two designs (Mr = 5000 psi, k = 72 pci), as the
+// record prints its table with the decimal comma: the manual shows each, the
+// heading of a column on one line, and log10 W18 before it.
+TEST(Manual, ShowsTheChecksOfTheGuidesDesignsAsTheRecordPrintsThem) {
+    const std::vector<ManualExample> examples = Examples(Manual);
+    const std::vector<ManualTable> tables = Tables(Manual);
+    for (const auto& [design, subgrade] :
+         {std::pair{Fits::FlexibleDesign, "5000"}, std::pair{Fits::RigidDesign, "72"}}) {
+        const auto example = std::find_if(examples.begin(), examples.end(), [&](const auto& e) {
+            return InMode(design, e.Sheet) && e.Sheet.Text5 == subgrade;
+        });
+        ASSERT_NE(example, examples.end()) << subgrade;
+        SCOPED_TRACE(example->Name);
+        const DesignRecord record = RecordOfExample(*example);
+        const PrintedPage page = PrintedPageOf(record, "");
+        const PrintedTable& table = page.Parts.back().Table;
+        ASSERT_FALSE(table.Rows.empty());
+        std::vector<std::string> header{"Término"};
+        for (auto column = table.Columns.begin() + 1; column != table.Columns.end(); ++column) {
+            std::string text = *column;
+            if (const std::size_t end = text.find('\n'); end != std::string::npos)
+                text.replace(end, 1, ", ");
+            header.push_back(text);
+        }
+        const auto shown = std::find_if(tables.begin(), tables.end(),
+                                        [&](const ManualTable& t) { return t.Header == header; });
+        ASSERT_NE(shown, tables.end()) << "no table headed " << header[1];
+        EXPECT_EQ(shown->Rows, table.Rows);
+        const std::string target =
+            "log10 W18 = log10 " + example->Sheet.Text7 + " =\n" + record.Check.Target;
+        const std::string flowing =
+            "log10 W18 = log10 " + example->Sheet.Text7 + " = " + record.Check.Target;
+        EXPECT_TRUE(Manual.find(target) != std::string::npos ||
+                    Manual.find(flowing) != std::string::npos)
+            << flowing;
+    }
 }
 
 TEST(Manual, QuotesEveryTextTheProgramShowsAndNoOther) {
