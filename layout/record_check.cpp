@@ -11,6 +11,7 @@
 #include "layout/record_values.h"
 
 #include <array>
+#include <optional>
 
 namespace viandor {
 namespace {
@@ -58,9 +59,9 @@ public:
     Check(const DesignSheet& sheet, const Quantity& varied,
           const std::array<std::string_view, 4>& terms, double traffic)
         : mark_(sheet.DecimalMark) {
-        check_.Equation = "log10 W18 =";
-        for (std::string_view term : terms)
-            check_.Equation += (term == terms.front() ? " " : " + ") + Marked(term, mark_);
+        check_.Equation = "log10 W18 = " + Marked(terms[0], mark_);
+        for (std::size_t i = 1; i < terms.size(); ++i)
+            check_.Equation += " + " + Marked(terms[i], mark_);
         check_.Target = Decimals(Log10(traffic), mark_);
         check_.Symbol = varied.Symbol;
         check_.Unit = varied.Unit;
@@ -111,43 +112,47 @@ void Add(Check& check, const RigidTerms& t) {
                 t.Exponent);
 }
 
+// Where a design search went: the sum at the grid value before the stop,
+// where there is one, then the terms at the stop. `at` gives the terms.
+template <class TermsAt>
+void Searched(Check& check, const TermsAt& at, std::optional<double> before, double stop) {
+    if (before)
+        check.Place(TrialBefore, *before, Written::Searched, at(*before).Exponent);
+    check.Place(LastTrial, stop, Written::Searched);
+    Add(check, at(stop));
+}
+
 RecordCheck FlexibleCheck(const DesignSheet& sheet) {
     const FlexibleValues values = FlexibleValuesOf(sheet);
+    const auto at = [&values](double SN) { return FlexibleTermsAt(values, SN); };
     Check check(sheet, StructuralNumber, FlexibleTermTexts, sheet.W18);
     if (sheet.Option2[1]) {
         check.Place("", sheet.SN, Written::Typed);
-        Add(check, FlexibleTermsAt(values, sheet.SN));
-        return std::move(check).Done();
+        Add(check, at(sheet.SN));
+    } else {
+        const FlexibleSearch search = FlexibleSN(values, sheet.W18);
+        Searched(check, at, search.Before, search.SN);
     }
-    const FlexibleSearch search = FlexibleSN(values, sheet.W18);
-    if (search.Before)
-        check.Place(TrialBefore, *search.Before, Written::Searched,
-                    FlexibleTermsAt(values, *search.Before).Exponent);
-    check.Place(LastTrial, search.SN, Written::Searched);
-    Add(check, FlexibleTermsAt(values, search.SN));
     return std::move(check).Done();
 }
 
 RecordCheck RigidCheck(const DesignSheet& sheet) {
     const RigidValues values = RigidValuesOf(sheet);
+    const auto at = [&values](double D) { return RigidTermsAt(values, D); };
     Check check(sheet, SlabThickness, RigidTermTexts, sheet.W18);
     check.RatioBeforeTheLastTerm();
     if (sheet.Option2[1]) {
         check.Place("", sheet.D, Written::Typed);
-        Add(check, RigidTermsAt(values, sheet.D));
+        Add(check, at(sheet.D));
         return std::move(check).Done();
     }
     const RigidSearch search = RigidD(values, sheet.W18);
-    if (search.Before)
-        check.Place(TrialBefore, *search.Before, Written::Searched,
-                    RigidTermsAt(values, *search.Before).Exponent);
-    check.Place(LastTrial, search.LastD, Written::Searched);
-    Add(check, RigidTermsAt(values, search.LastD));
+    Searched(check, at, search.Before, search.LastD);
     // The slab the result reports: the half inch the search's was rounded
     // up to, or the nomograph's thinnest shown in its place.
     const double shown = ShownSlab(sheet);
     check.Place(shown == sheet.D ? RoundedUp : MinimumShown, shown, Written::Reported);
-    Add(check, RigidTermsAt(values, shown));
+    Add(check, at(shown));
     return std::move(check).Done();
 }
 
