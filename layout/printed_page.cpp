@@ -22,11 +22,11 @@ PagePart CheckPart(const RecordCheck& check) {
     PagePart part{std::string(CheckHeading), {{std::string(EquationName), check.Equation}}};
     if (!check.Ratio.empty())
         part.Lines.push_back({std::string(RatioName), check.Ratio});
-    part.Lines.push_back({std::string(TargetName), check.Target});
+    part.Lines.push_back({std::string(TargetName), check.Target.Text});
     PrintedTable& table = part.Table;
     table.Columns.emplace_back();
     for (const CheckPlace& place : check.Places)
-        table.Columns.push_back(check.Symbol + " = " + place.Value +
+        table.Columns.push_back(check.Symbol + " = " + place.At.Text +
                                 (check.Unit.empty() ? "" : " " + check.Unit) +
                                 (place.Role.empty() ? "" : "\n" + place.Role));
     for (std::size_t i = 0; i <= check.TermNames.size(); ++i) {
@@ -34,7 +34,7 @@ PagePart CheckPart(const RecordCheck& check) {
         std::vector<std::string>& row =
             table.Rows.emplace_back(1, sum ? std::string(SumName) : check.TermNames[i]);
         for (const CheckPlace& place : check.Places)
-            row.push_back(sum ? place.Sum : i < place.Terms.size() ? place.Terms[i] : "");
+            row.push_back(sum ? place.Sum.Text : i < place.Terms.size() ? place.Terms[i].Text : "");
     }
     return part;
 }

@@ -46,12 +46,14 @@ std::string Marked(std::string_view text, std::string_view mark) {
 }
 
 // A value of the check: four decimals, as a calculator shows it rounded.
-std::string Decimals(double value, std::string_view mark) { return FormatDecimals(value, 4, mark); }
+CheckFigure Decimals(double value, std::string_view mark, int decimals = 4) {
+    return {FormatDecimals(value, decimals, mark), value, decimals};
+}
 
 // How a place's value is written: typed, as the calculation read it;
-// reported, as the result shows it; a grid value of a search, to the four
-// decimals the terms have, since a slab's grid starts where the equation
-// has a value, off the tenths ("9,7835").
+// reported, as the result shows it ("0.00"); a grid value of a search, to
+// the four decimals the terms have, since a slab's grid starts where the
+// equation has a value, off the tenths ("9,7835").
 enum class Written { Typed, Reported, Searched };
 
 class Check {
@@ -80,9 +82,9 @@ public:
         check_.SIUnit = si.Unit;
         check_.Places.push_back(
             {std::string(role),
-             written == Written::Typed      ? FormatNumber(value, NumberPattern::Plain, mark_)
-             : written == Written::Reported ? FormatNumber(value, NumberPattern::Fixed, mark_)
-                                            : Decimals(value, mark_),
+             written == Written::Typed
+                 ? CheckFigure{FormatNumber(value, NumberPattern::Plain, mark_), value, -1}
+                 : Decimals(value, mark_, written == Written::Reported ? 2 : 4),
              std::move(si.Value),
              {},
              Decimals(sumAlone, mark_)});

@@ -27,18 +27,29 @@ inline constexpr std::string_view TargetName = "log10 W18";
 inline constexpr std::string_view RatioName = "Q";
 inline constexpr std::string_view SumName = "Suma de los términos";
 
+// A number of the check as written, with the value it was written from and
+// how: to `Decimals` decimals, or where negative as the program writes a
+// field's value; what a spreadsheet's cell needs to keep it a number.
+struct CheckFigure {
+    std::string Text;
+    double Value = 0;
+    int Decimals = 4;
+    bool operator==(const CheckFigure&) const = default;
+};
+
 // A value the terms are taken at.
 struct CheckPlace {
     std::string Role;               // "última prueba"; empty for the value typed
-    std::string Value, SIValue;     // written as the check reads it, and in SI units
-    std::vector<std::string> Terms; // as RecordCheck::TermNames; empty: the sum alone
-    std::string Sum;
+    CheckFigure At;                 // as the check reads it
+    std::string SIValue;            // and in SI units
+    std::vector<CheckFigure> Terms; // as RecordCheck::TermNames; empty: the sum alone
+    CheckFigure Sum;
 };
 
 struct RecordCheck {
     std::string Equation;               // empty: nothing to check
     std::string Ratio;                  // the rigid equation's Q; empty for the flexible one
-    std::string Target;                 // log10 of the traffic asked for or found
+    CheckFigure Target;                 // log10 of the traffic asked for or found
     std::string Symbol, Unit, SIUnit;   // of the value the places vary: D, plg, cm
     std::vector<std::string> TermNames; // in the order summed, Q before the term that reads it
     std::vector<CheckPlace> Places;     // in the order the search went through them

@@ -78,13 +78,13 @@ std::vector<RecordEntry> CheckRows(const DesignRecord& record) {
                                   {std::string(EquationName), check.Equation, {}}};
     if (!check.Ratio.empty())
         rows.push_back({std::string(RatioName), check.Ratio, {}});
-    rows.push_back({std::string(TargetName), check.Target, {}});
+    rows.push_back({std::string(TargetName), check.Target.Text, {}});
     for (const CheckPlace& place : check.Places) {
-        rows.push_back({check.Symbol + (place.Role.empty() ? "" : ", " + place.Role), place.Value,
+        rows.push_back({check.Symbol + (place.Role.empty() ? "" : ", " + place.Role), place.At.Text,
                         check.Unit, place.SIValue, place.SIValue.empty() ? "" : check.SIUnit});
         for (std::size_t i = 0; i < place.Terms.size(); ++i)
-            rows.push_back({check.TermNames[i], place.Terms[i], {}});
-        rows.push_back({std::string(SumName), place.Sum, {}});
+            rows.push_back({check.TermNames[i], place.Terms[i].Text, {}});
+        rows.push_back({std::string(SumName), place.Sum.Text, {}});
     }
     return rows;
 }

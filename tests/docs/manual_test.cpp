@@ -338,9 +338,9 @@ TEST(Manual, ShowsTheChecksOfTheGuidesDesignsAsTheRecordPrintsThem) {
         ASSERT_NE(shown, tables.end()) << "no table headed " << header[1];
         EXPECT_EQ(shown->Rows, table.Rows);
         const std::string target =
-            "log10 W18 = log10 " + example->Sheet.Text7 + " =\n" + record.Check.Target;
+            "log10 W18 = log10 " + example->Sheet.Text7 + " =\n" + record.Check.Target.Text;
         const std::string flowing =
-            "log10 W18 = log10 " + example->Sheet.Text7 + " = " + record.Check.Target;
+            "log10 W18 = log10 " + example->Sheet.Text7 + " = " + record.Check.Target.Text;
         EXPECT_TRUE(Manual.find(target) != std::string::npos ||
                     Manual.find(flowing) != std::string::npos)
             << flowing;

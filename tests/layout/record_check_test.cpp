@@ -8,6 +8,7 @@
 
 #include "engine/calculate.h"
 #include "engine/modes.h"
+#include "engine/rigid.h"
 #include "layout/design_record.h"
 #include "layout/record_forms.h"
 #include "tests/engine/sheets.h"
@@ -186,6 +187,16 @@ TEST(RecordCheckRows, OfTheGuidesRigidDesignAreItsEquationWorkedOut) {
     for (const testing::RecordCells& cells : testing::RigidExampleCheck)
         stated.push_back({cells.Name, cells.Value, cells.Unit, cells.SIValue, cells.SIUnit});
     EXPECT_EQ(stated, Expected(RigidDesign));
+
+    // Each figure keeps the number it was written from: the sums are the
+    // exponents the engine raised 10 to, to the bit.
+    const DesignSheet sheet = Calculated(testing::RigidExample, false, ".");
+    const RecordCheck check = RecordOf(sheet, RecordState::Current).Check;
+    const RigidValues values = testing::RigidValuesOf(testing::RigidExample);
+    ASSERT_EQ(check.Places.size(), 3u);
+    for (const CheckPlace& place : check.Places)
+        EXPECT_EQ(place.Sum.Value, RigidTermsAt(values, place.At.Value).Exponent);
+    EXPECT_EQ(check.Places[2].At.Value, sheet.D);
 
     // Without a result there is nothing to check.
     EXPECT_TRUE(CheckRows(RecordOf(testing::ExampleSheet(testing::RigidExample, false),
