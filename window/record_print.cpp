@@ -35,20 +35,22 @@ QString Line(const PrintedLine& line) {
 QString Table(const PrintedTable& table) {
     if (table.Rows.empty())
         return {};
-    auto cell = [](const char* tag, const std::string& text, bool first) {
-        return QStringLiteral("<%1 align=\"%2\" valign=\"bottom\"%3>%4</%1>")
-            .arg(QLatin1String(tag), first ? QStringLiteral("left") : QStringLiteral("right"),
-                 first && tag[1] == 'h' ? QStringLiteral(" width=\"46%\"") : QString(),
+    // The first column's cells on the left, the heading wide enough for the
+    // longest name; the numbers on the right.
+    auto cell = [](const char* tag, const std::string& text, QLatin1String attributes) {
+        return QStringLiteral("<%1 valign=\"bottom\" %2>%3</%1>")
+            .arg(QLatin1String(tag), attributes,
                  Escaped(text).replace('\n', QStringLiteral("<br>")));
     };
+    const QLatin1String name("align=\"left\" width=\"46%\""), number("align=\"right\"");
     QString html = QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>");
     for (std::size_t i = 0; i < table.Columns.size(); ++i)
-        html += cell("th", table.Columns[i], i == 0);
+        html += cell("th", table.Columns[i], i == 0 ? name : number);
     html += QStringLiteral("</tr>");
     for (const std::vector<std::string>& row : table.Rows) {
         html += QStringLiteral("<tr>");
         for (std::size_t i = 0; i < row.size(); ++i)
-            html += cell("td", row[i], i == 0);
+            html += cell("td", row[i], i == 0 ? QLatin1String("align=\"left\"") : number);
         html += QStringLiteral("</tr>");
     }
     return html + QStringLiteral("</table>");
