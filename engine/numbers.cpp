@@ -157,21 +157,18 @@ bool ParseDecimal(const std::string& chars, double& value) {
 
 enum class Notation { Fixed, Scientific, Plain };
 
-// Two decimals in fixed or scientific notation, or 15 significant digits
-// without trailing zeros (printf's "%.15g": a value as typed reads back the
-// same), written with '.' and "e+NN"; false when the text would not fit
-// `size` characters.
-bool WriteDecimal(double value, Notation notation, char* buffer, std::size_t size,
+// `precision` decimals in fixed or scientific notation, or as many
+// significant digits without trailing zeros (printf's "%.15g": a value as
+// typed reads back the same), written with '.' and "e+NN"; false when the
+// text would not fit `size` characters.
+bool WriteDecimal(double value, Notation notation, int precision, char* buffer, std::size_t size,
                   std::size_t& length) {
 #ifdef VIANDOR_NUMBERS_THROUGH_STREAMS
     std::ostringstream out;
     out.imbue(std::locale::classic());
-    if (notation == Notation::Plain) {
-        out.precision(15);
-    } else {
+    if (notation != Notation::Plain)
         out << (notation == Notation::Fixed ? std::fixed : std::scientific);
-        out.precision(2);
-    }
+    out.precision(precision);
     out << value;
     const std::string text = out.str();
     if (text.size() > size)
@@ -184,7 +181,7 @@ bool WriteDecimal(double value, Notation notation, char* buffer, std::size_t siz
                         : notation == Notation::Scientific ? std::chars_format::scientific
                                                            : std::chars_format::general;
     const std::to_chars_result written =
-        std::to_chars(buffer, buffer + size, value, format, notation == Notation::Plain ? 15 : 2);
+        std::to_chars(buffer, buffer + size, value, format, precision);
     if (written.ec != std::errc{})
         return false;
     length = static_cast<std::size_t>(written.ptr - buffer);
@@ -210,22 +207,13 @@ double ReadNumber(std::string_view text) {
     return n->Negative ? -value : value;
 }
 
-std::string FormatNumber(double value, NumberPattern pattern, std::string_view decimalMark) {
-    char buffer[64];
-    std::size_t length = 0;
-    // Fixed notation of a huge value would not fit the buffer; such a value
-    // falls back to scientific rather than fail.
-    if (pattern == NumberPattern::Plain) {
-        WriteDecimal(value, Notation::Plain, buffer, sizeof buffer, length);
-    } else if (pattern == NumberPattern::Scientific ||
-               !WriteDecimal(value, Notation::Fixed, buffer, sizeof buffer, length)) {
-        WriteDecimal(value, Notation::Scientific, buffer, sizeof buffer, length);
-    }
-    const char* end = buffer + length;
+namespace {
 
+// The written digits with `decimalMark` for the point and "E" for "e".
+std::string WithMark(const char* buffer, std::size_t length, std::string_view decimalMark) {
     std::string text;
-    text.reserve(static_cast<std::size_t>(end - buffer) + decimalMark.size());
-    for (const char* p = buffer; p != end; ++p) {
+    text.reserve(length + decimalMark.size());
+    for (const char* p = buffer; p != buffer + length; ++p) {
         if (*p == '.') {
             text += decimalMark;
         } else if (*p == 'e') {
@@ -235,6 +223,30 @@ std::string FormatNumber(double value, NumberPattern pattern, std::string_view d
         }
     }
     return text;
+}
+
+} // namespace
+
+std::string FormatNumber(double value, NumberPattern pattern, std::string_view decimalMark) {
+    char buffer[64];
+    std::size_t length = 0;
+    // Fixed notation of a huge value would not fit the buffer; such a value
+    // falls back to scientific rather than fail.
+    if (pattern == NumberPattern::Plain) {
+        WriteDecimal(value, Notation::Plain, 15, buffer, sizeof buffer, length);
+    } else if (pattern == NumberPattern::Scientific ||
+               !WriteDecimal(value, Notation::Fixed, 2, buffer, sizeof buffer, length)) {
+        WriteDecimal(value, Notation::Scientific, 2, buffer, sizeof buffer, length);
+    }
+    return WithMark(buffer, length, decimalMark);
+}
+
+std::string FormatDecimals(double value, int decimals, std::string_view decimalMark) {
+    char buffer[64];
+    std::size_t length = 0;
+    if (!WriteDecimal(value, Notation::Fixed, decimals, buffer, sizeof buffer, length))
+        WriteDecimal(value, Notation::Scientific, decimals, buffer, sizeof buffer, length);
+    return WithMark(buffer, length, decimalMark);
 }
 
 double Log10(double x) { return std::log(x) / std::log(10.0); }

@@ -33,6 +33,10 @@ enum class NumberPattern {
 // locale.
 std::string FormatNumber(double value, NumberPattern pattern, std::string_view decimalMark = ".");
 
+// Writes `value` with exactly `decimals` decimals ("-3.750", "6.7076"), with
+// `decimalMark` in place of the point, as FormatNumber does.
+std::string FormatDecimals(double value, int decimals, std::string_view decimalMark = ".");
+
 // Base-10 logarithm as the quotient of two natural logarithms; its last bit
 // can differ from std::log10, and the searches depend on that bit.
 double Log10(double x);

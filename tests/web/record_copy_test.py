@@ -35,23 +35,29 @@ navigator.clipboard.read().then(async (items) => {
 
 
 class Tables(html.parser.HTMLParser):
-    """The cells of every table, row by row."""
+    """The cells of every table, row by row; the value and format each
+    numeric cell gives spreadsheets, by the text it shows; the document's
+    language, as the first element to declare one says."""
 
     def __init__(self):
         super().__init__()
-        self.tables, self.cell = [], None
+        self.tables, self.cell, self.numbers, self.lang = [], None, {}, None
 
     def handle_starttag(self, tag, attrs):
+        if self.lang is None and dict(attrs).get("lang"):
+            self.lang = dict(attrs)["lang"]
         if tag == "table":
             self.tables.append([])
         elif tag == "tr":
             self.tables[-1].append([])
         elif tag in ("td", "th"):
-            self.cell = ""
+            self.cell, self.attrs = "", dict(attrs)
 
     def handle_endtag(self, tag):
         if tag in ("td", "th"):
             self.tables[-1][-1].append(self.cell)
+            if "sdval" in self.attrs:
+                self.numbers[self.cell] = tuple(self.attrs.get(a) for a in ("sdval", "sdnum", "x:num"))
             self.cell = None
 
     def handle_data(self, data):
@@ -116,9 +122,9 @@ class ClipboardInChromium(unittest.TestCase):
         self.origin = page.site_url().split("/", 3)
         self.origin = "/".join(self.origin[:3])
 
-    def permit(self, setting):
+    def permit(self, setting, form=None):
         for name in ("clipboard-read", "clipboard-write"):
-            self.form.driver.execute_cdp_cmd("Browser.setPermission", {
+            (form or self.form).driver.execute_cdp_cmd("Browser.setPermission", {
                 "permission": {"name": name},
                 "setting": setting, "origin": self.origin})
 
@@ -141,6 +147,7 @@ class ClipboardInChromium(unittest.TestCase):
         self.assertEqual(len(tables.tables), 1)
         rows = rigid_rows()
         self.assertEqual(tables.tables[0], [RECORD["headings"]] + rows)
+        self.assertEqual(tables.lang, "es")
         lines = [line for line in held["text/plain"].split("\r\n") if line]
         self.assertTrue(lines[0].startswith("Viandor "), lines[0])
         at = lines.index("\t".join(RECORD["headings"]))
@@ -150,6 +157,25 @@ class ClipboardInChromium(unittest.TestCase):
         self.form.focus_element("Option1_1").click()
         self.form.press(page.Keys.CONTROL, "c")
         self.assertEqual(self.clipboard().get("text/plain"), "10,00")
+
+    def test_numbers_keep_their_values_whatever_the_pages_mark(self):
+        """A page in Latin American Spanish writes -1.645 where a Colombian
+        page writes -1,645; pasted into a spreadsheet of either region, each
+        numeric cell gives the same value in the forms spreadsheets read."""
+        expected = {"-1.645": ("-1.645", "1033;0;0.000"), "10.00": ("10", "1033;0;0.00"),
+                    "25.4": ("25.4", "1033;0;General"), "5100000": ("5100000", "1033;0;General")}
+        with page.opened(lang="es-419") as latin_american:
+            for form, mark in ((latin_american, "."), (self.form, ",")):
+                with self.subTest(mark=mark):
+                    self.permit("granted", form)
+                    form.run_example(page.worked_example("RigidExample", mark))
+                    form.driver.find_element(page.By.ID, "copy-record").click()
+                    form.wait_for(lambda: said(form) == RECORD["copied"], "the copy said")
+                    tables = Tables()
+                    tables.feed(form.driver.execute_async_script(READ_CLIPBOARD)["text/html"])
+                    for shown, (value, code) in expected.items():
+                        self.assertEqual(tables.numbers.get(shown.replace(".", mark)), (value, code, value), shown)
+                    self.assertNotIn("Pavimento rígido", tables.numbers)
 
     def test_a_refused_clipboard_is_said_and_nothing_else_changes(self):
         self.permit("denied")

@@ -138,8 +138,8 @@ class RecordTest : public QObject {
         QCOMPARE(Result(*form), WithMark("10.00"));
     }
 
-    // Prints the record to a PDF: its lines and its number of pages.
-    std::pair<QStringList, int> Printed() {
+    // Prints the record to a PDF on `paper`: its lines and its number of pages.
+    std::pair<QStringList, int> Printed(QPageSize::PageSizeId paper = QPageSize::A4) {
         const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
         if (pdftotext.isEmpty())
             return {{}, 0};
@@ -152,7 +152,7 @@ class RecordTest : public QObject {
             QPrinter printer(QPrinter::HighResolution);
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
-            printer.setPageSize(QPageSize(QPageSize::A4));
+            printer.setPageSize(QPageSize(paper));
             printer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
             PaintRecord(printer, PrintedPageOf(form->Record(), RecordDateNow()),
                         form->RecordedSheet());
@@ -195,6 +195,26 @@ private slots:
         QVERIFY(lines.join(' ').contains(QString(DataChangedText)));
         QVERIFY(lines.contains("W18: 5100000 ESAL"));
         QVERIFY(lines.contains(WithMark("D: 10.00 plg (25.4 cm)")));
+    }
+
+    // The longest record: the thickest slab with its observation, and the
+    // notice that the data changed since, on one page of either paper.
+    void theLongestRecordPrintsOnOnePageOfEitherPaper() {
+        ChooseMode(*form, true, false);
+        Fill(*form, TypedWithMark(EntriesOf(ThickRigid, false), mark));
+        Press(*form, "Command1");
+        QCOMPARE(Result(*form), WithMark(ThickRigid.Design.c_str()));
+        Type(*form, "Text7", "6000000");
+        for (const QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::Letter}) {
+            const auto [lines, pages] = Printed(paper);
+            if (pages == 0)
+                QSKIP("pdftotext (poppler-utils) is not installed");
+            QCOMPARE(pages, 1);
+            const QString all = lines.join(' ');
+            QVERIFY2(all.contains(QString(DataChangedText)), qPrintable(all));
+            QVERIFY2(all.contains(QString(ThicknessWarning)), qPrintable(all));
+            QVERIFY(lines.contains(WithMark("ZR: -3.750")));
+        }
     }
 
     // Before any result the page lists only what is typed, and says so.
@@ -246,9 +266,12 @@ private slots:
 
         const QString html = data->html();
         QCOMPARE(html.count("<table"), 1);
-        QVERIFY(html.contains("<h1>" + Heading + "</h1>"));
+        QVERIFY(html.contains("<p><b>" + Heading + "</b></p>"));
+        // ZR's value for any spreadsheet, whatever the desktop's mark.
+        QVERIFY(html.contains("<td sdval=\"-1.645\" sdnum=\"1033;0;0.000\" x:num=\"-1.645\"") &&
+                html.contains(">" + WithMark("-1.645") + "</td>"));
         QList<QStringList> cells;
-        const QRegularExpression row("<tr>(.*?)</tr>"), cell("<t[hd]>(.*?)</t[hd]>");
+        const QRegularExpression row("<tr>(.*?)</tr>"), cell("<t[hd][^>]*>(.*?)</t[hd]>");
         for (const auto& r : row.globalMatch(html)) {
             QStringList texts;
             for (const auto& c : cell.globalMatch(r.captured(1)))
