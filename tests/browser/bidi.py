@@ -5,117 +5,23 @@
 """Firefox driven through WebDriver BiDi, the protocol it speaks itself
 (Debian ships no geckodriver), behind the few calls of Selenium's WebDriver
 that the page tests and the screenshots make: the same test bodies drive it
-as they drive Chromium and WebKitGTK. Python's standard library alone: a
-WebSocket client, the BiDi commands, and Selenium's own exceptions where it
-is installed, so that a test expecting one catches it here too."""
+as they drive Chromium and WebKitGTK. Python's standard library alone (the
+session: bidi_session.py), with Selenium's own exceptions where it is
+installed, so that a test expecting one catches it here too."""
 
 import base64
 import json
 import os
 import re
 import shutil
-import socket
-import struct
 import subprocess
 import tempfile
 import time
 
-try:
-    from selenium.common import exceptions as _errors
-except ImportError:  # the callers check for Selenium before starting a browser
-    _errors = None
+from bidi_session import Session
+from bidi_session import error as _error
 
 FIREFOX = next((path for path in ("/usr/bin/firefox-esr", "/usr/bin/firefox") if os.path.exists(path)), None)
-
-
-def _error(name, message):
-    return getattr(_errors, name, RuntimeError)(message)
-
-
-class WebSocket:
-    """A WebSocket client (RFC 6455) over a plain socket: text messages only,
-    as BiDi sends; pings answered, a close ends it."""
-
-    def __init__(self, host, port, path):
-        self.sock = socket.create_connection((host, port))
-        key = base64.b64encode(os.urandom(16)).decode()
-        self.sock.sendall(f"GET {path} HTTP/1.1\r\nHost: {host}:{port}\r\nUpgrade: websocket\r\n"
-                          f"Connection: Upgrade\r\nSec-WebSocket-Key: {key}\r\n"
-                          "Sec-WebSocket-Version: 13\r\n\r\n".encode())
-        head = b""
-        while b"\r\n\r\n" not in head:
-            head += self._read(1)
-        if not head.startswith(b"HTTP/1.1 101"):
-            raise ConnectionError(head.decode(errors="replace"))
-
-    def _read(self, size):
-        data = b""
-        while len(data) < size:
-            chunk = self.sock.recv(size - len(data))
-            if not chunk:
-                raise ConnectionError("the browser closed the connection")
-            data += chunk
-        return data
-
-    def _send_frame(self, opcode, payload):
-        size = len(payload)
-        head = bytes([0x80 | opcode])
-        if size < 126:
-            head += bytes([0x80 | size])
-        elif size < 1 << 16:
-            head += bytes([0x80 | 126]) + struct.pack("!H", size)
-        else:
-            head += bytes([0x80 | 127]) + struct.pack("!Q", size)
-        mask = os.urandom(4)  # a client masks every frame
-        self.sock.sendall(head + mask + bytes(b ^ mask[i % 4] for i, b in enumerate(payload)))
-
-    def send(self, text):
-        self._send_frame(0x1, text.encode())
-
-    def receive(self):
-        message = b""
-        while True:
-            first, second = self._read(2)
-            size = second & 0x7F
-            if size == 126:
-                size = struct.unpack("!H", self._read(2))[0]
-            elif size == 127:
-                size = struct.unpack("!Q", self._read(8))[0]
-            payload = self._read(size)
-            opcode = first & 0x0F
-            if opcode == 0x9:
-                self._send_frame(0xA, payload)
-            elif opcode == 0x8:
-                raise ConnectionError("the browser closed the connection")
-            elif opcode in (0x0, 0x1):
-                message += payload
-                if first & 0x80:
-                    return message.decode()
-
-    def close(self):
-        self.sock.close()
-
-
-class Session:
-    """A BiDi session: commands sent one at a time, their answers awaited;
-    the events of no subscription arrive, so none are in the way."""
-
-    def __init__(self, url):
-        host, port, path = re.match(r"ws://([^:/]+):(\d+)(/.*)?$", url).groups()
-        self.ws = WebSocket(host, int(port), "/session")
-        self.sent = 0
-        self.capabilities = self.command("session.new", capabilities={})["capabilities"]
-
-    def command(self, method, **params):
-        self.sent += 1
-        self.ws.send(json.dumps({"id": self.sent, "method": method, "params": params}))
-        while True:
-            message = json.loads(self.ws.receive())
-            if message.get("id") == self.sent:
-                if message.get("type") == "error":
-                    raise _error("WebDriverException", f"{method}: {message['error']}: {message.get('message')}")
-                return message["result"]
-
 
 # Keys held, as WebDriver's key strings name them: typed with another key
 # until typed again, or until the string ends.
@@ -407,6 +313,11 @@ class Firefox:
         browser's zoom, as Chromium's emulation gives it)."""
         self._command("browsingContext.setViewport", viewport={"width": width, "height": height},
                       devicePixelRatio=scale)
+
+    def set_language(self, lang):
+        """The user's language as the page reads it (navigator.language and
+        JavaScript's default locale), or the browser's own for None."""
+        self.session.command("emulation.setLocaleOverride", locale=lang, contexts=[self.context])
 
     _FINDERS = {"id": "[document.getElementById(v)].filter(Boolean)",
                 "css selector": "[...root.querySelectorAll(v)]",

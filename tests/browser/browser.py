@@ -61,6 +61,7 @@ def shared(engine="chromium", **settings):
     after the site would keep WebKitGTK from loading the site into a frame
     on the next blank page), for the next call with the same settings; a
     call while it is in use starts another."""
+    lang = settings.pop("lang", None) if engine == "firefox" else None  # set on the page: see firefox
     key = (engine, tuple(sorted(settings.items())))
     idle = _idle.setdefault(key, [])
     if idle:
@@ -69,6 +70,8 @@ def shared(engine="chromium", **settings):
         started = start(engine, **settings)
         driver = started.__enter__()
         _started.append(started)
+    if engine == "firefox":
+        driver.set_language(lang)
     try:
         yield driver
     finally:
@@ -217,19 +220,20 @@ FIREFOX_QUIET = {
 @contextlib.contextmanager
 def firefox(lang=None, width=1200, height=900, performance_log=False, minimum_font_size=None, app=None):
     """Headless Firefox in a profile of its own, quit on leaving. Its
-    language is the first of the user's preferred languages, as Chromium's;
-    the minimum font size is the user's setting for Latin text. It keeps no
-    performance log (ignored) and opens no app window (refused)."""
+    language is the page's, as JavaScript reads it (navigator.language, the
+    default locale), set through BiDi and changed at will: one browser
+    serves every language. The minimum font size is the user's setting for
+    Latin text. It keeps no performance log (ignored) and opens no app
+    window (refused)."""
     del performance_log
     if app:
         raise ValueError("Firefox opens no app window")
     prefs = dict(FIREFOX_QUIET)
-    if lang:
-        prefs["intl.accept_languages"] = lang
     if minimum_font_size:
         prefs["font.minimum-size.x-western"] = minimum_font_size
     driver = bidi.Firefox(prefs, width, height)
     try:
+        driver.set_language(lang)
         yield driver
     finally:
         driver.quit()
