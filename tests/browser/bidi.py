@@ -203,6 +203,8 @@ class Firefox:
                 pass
             self.session.ws.close()
             self.session = None
+        else:  # started, but never reached: nothing asks it to close
+            self.process.terminate()
         if self.process.poll() is None:
             try:
                 self.process.wait(timeout=20)
