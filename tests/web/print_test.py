@@ -29,8 +29,9 @@ RECORD = page.test_data("texts")["record"]
 HEADING, CHANGED, NO_RESULT = RECORD["heading"], RECORD["dataChanged"], RECORD["noResult"]
 MONTHS = ["enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto",
           "septiembre", "octubre", "noviembre", "diciembre"]
-# Where the PDFs and their pictures are kept to be looked at.
-PRINTED = os.path.join(page.STATE, "printed")
+# Where the PDFs and their pictures are kept to be looked at, a folder for
+# each browser that prints (their tests may run at once).
+PRINTED = os.path.join(page.STATE, "printed", page.ENGINE)
 
 
 def rigid_example():

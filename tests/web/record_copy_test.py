@@ -96,10 +96,11 @@ class FooterButtons(page.PageTest):
         self.form.run_example(rigid_example())
         # The copy event as the browser raises it on Ctrl+C, with its own
         # clipboard data: what the page puts there is what is copied.
-        copied = self.form.js("""const data = new DataTransfer();
+        # (Read from the event: Firefox's event holds a copy of the data it was given.)
+        copied = self.form.js("""const copy = new ClipboardEvent('copy', { clipboardData: new DataTransfer(), bubbles: true, cancelable: true });
             document.getElementById('Option1_1').querySelector('input').focus();
-            document.dispatchEvent(new ClipboardEvent('copy', { clipboardData: data, bubbles: true, cancelable: true }));
-            return data.getData('text/plain');""")
+            document.dispatchEvent(copy);
+            return copy.clipboardData.getData('text/plain');""")
         self.assertEqual(copied, self.form.shown("Text6"))
         self.assertTrue(copied)
         self.form.wait_for(lambda: said(self.form) == RECORD["resultCopied"], "the copy said")
@@ -107,14 +108,14 @@ class FooterButtons(page.PageTest):
         # A selection in a field is the field's to copy.
         copied = self.form.js("""const field = document.getElementById('Text2');
             field.focus(); field.select();
-            const data = new DataTransfer();
-            field.dispatchEvent(new ClipboardEvent('copy', { clipboardData: data, bubbles: true, cancelable: true }));
-            return data.getData('text/plain');""")
+            const copy = new ClipboardEvent('copy', { clipboardData: new DataTransfer(), bubbles: true, cancelable: true });
+            field.dispatchEvent(copy);
+            return copy.clipboardData.getData('text/plain');""")
         self.assertEqual(copied, "")
 
 
 @page.lacks("webkitgtk", "its WebDriver can neither grant nor deny the clipboard permission")
-class ClipboardInChromium(unittest.TestCase):
+class Clipboard(unittest.TestCase):
     def setUp(self):
         self.browser = page.opened(lang="es-CO")
         self.form = self.browser.__enter__()
@@ -123,6 +124,8 @@ class ClipboardInChromium(unittest.TestCase):
         self.origin = "/".join(self.origin[:3])
 
     def permit(self, setting, form=None):
+        if page.ENGINE == "firefox":  # no permission asked: a click may write, and automation may read
+            return
         for name in ("clipboard-read", "clipboard-write"):
             (form or self.form).driver.execute_cdp_cmd("Browser.setPermission", {
                 "permission": {"name": name},
@@ -177,6 +180,8 @@ class ClipboardInChromium(unittest.TestCase):
                         self.assertEqual(tables.numbers.get(shown.replace(".", mark)), (value, code, value), shown)
                     self.assertNotIn("Pavimento rígido", tables.numbers)
 
+    @page.lacks("firefox", "it has no clipboard permission to deny (BiDi's permissions.setPermission "
+                           "knows no clipboard-read nor clipboard-write)")
     def test_a_refused_clipboard_is_said_and_nothing_else_changes(self):
         self.permit("denied")
         self.form.run_example(page.worked_example("RigidExample", ","))
