@@ -161,6 +161,8 @@ class Clipboard(unittest.TestCase):
         self.form.press(page.Keys.CONTROL, "c")
         self.assertEqual(self.clipboard().get("text/plain"), "10,00")
 
+    @page.lacks("firefox", "its clipboard gives a page the HTML back without the spreadsheets' "
+                           "attributes (sanitized on reading), so they cannot be read back")
     def test_numbers_keep_their_values_whatever_the_pages_mark(self):
         """A page in Latin American Spanish writes -1.645 where a Colombian
         page writes -1,645; pasted into a spreadsheet of either region, each
