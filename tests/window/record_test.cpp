@@ -357,9 +357,9 @@ private slots:
         QCOMPARE(items[items.size() - RecordItems.size() - 1], QString("-"));
     }
 
-    // On Windows the three are also in the system menu (Alt+Space), and a
-    // command chosen there runs its action.
-    void theSystemMenuHoldsTheThree() {
+    // On Windows the window menu's items are also in the system menu
+    // (Alt+Space), and a command chosen there runs its action.
+    void theSystemMenuHoldsTheWindowMenu() {
 #ifndef Q_OS_WIN
         QSKIP("the system menu is Windows' own");
 #else
@@ -370,20 +370,22 @@ private slots:
         HMENU menu = GetSystemMenu(window, FALSE);
         QVERIFY(menu != nullptr);
         const int count = GetMenuItemCount(menu);
-        QVERIFY(count > 4);
+        QVERIFY(count > 6);
         QStringList items;
-        for (int i = count - 3; i < count; ++i) {
+        for (int i = count - 6; i < count; ++i) {
             wchar_t text[200] = {};
             GetMenuStringW(menu, i, text, 200, MF_BYPOSITION);
-            items << QString::fromWCharArray(text).section('\t', 0, 0);
+            items << (GetMenuState(menu, i, MF_BYPOSITION) & MF_SEPARATOR
+                          ? QString("-")
+                          : QString::fromWCharArray(text).section('\t', 0, 0));
         }
-        QCOMPARE(items, (QStringList{"Imprimir registro de diseño…", "Copiar registro de diseño",
-                                     "Copiar resultado"}));
-        QCOMPARE(GetMenuState(menu, count - 4, MF_BYPOSITION) & MF_SEPARATOR, UINT(MF_SEPARATOR));
+        QCOMPARE(items,
+                 (QStringList{"-", "Imprimir registro de diseño…", "Copiar registro de diseño",
+                              "Copiar resultado", "-", "Manual de usuario (F1)"}));
         QApplication::clipboard()->clear();
-        SendMessageW(window, WM_SYSCOMMAND, GetMenuItemID(menu, count - 1), 0);
+        SendMessageW(window, WM_SYSCOMMAND, GetMenuItemID(menu, count - 3), 0);
         QCOMPARE(QApplication::clipboard()->text(), WithMark("10.00"));
-        SendMessageW(window, WM_SYSCOMMAND, GetMenuItemID(menu, count - 2), 0);
+        SendMessageW(window, WM_SYSCOMMAND, GetMenuItemID(menu, count - 4), 0);
         QVERIFY(QApplication::clipboard()->mimeData()->hasHtml());
 #endif
     }
