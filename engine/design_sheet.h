@@ -7,6 +7,8 @@
 // selected, what the calculation wrote, what the mode captions show, and the
 // working values of the last calculation.
 
+#include "engine/numbers.h"
+
 #include <array>
 #include <functional>
 #include <string>
@@ -28,10 +30,12 @@ struct FieldState {
 struct DesignSheet;
 
 // A quantity the analysis reads or writes, as a mode names it: its symbol,
-// its unit (empty for none) and its number once a calculation has shown it.
+// its unit (empty for none), its number once a calculation has shown it, and
+// the pattern the result box writes it with.
 struct Quantity {
     std::string_view Symbol, Unit;
     double (*Value)(const DesignSheet&) = nullptr;
+    NumberPattern Pattern = NumberPattern::Plain;
 };
 
 // What the mode operations set and the window shows; never read by the

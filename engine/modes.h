@@ -14,11 +14,11 @@
 namespace viandor {
 
 // The quantities an analysis reads from Text7 and writes to Text6.
-inline constexpr Quantity StructuralNumber{"SN", "",
-                                           [](const DesignSheet& sheet) { return sheet.SN; }};
-inline constexpr Quantity Traffic{"W18", "ESAL",
-                                  [](const DesignSheet& sheet) { return sheet.W18; }};
-inline constexpr Quantity SlabThickness{"D", "plg", &ShownSlab};
+inline constexpr Quantity StructuralNumber{
+    "SN", "", [](const DesignSheet& sheet) { return sheet.SN; }, NumberPattern::Fixed};
+inline constexpr Quantity Traffic{"W18", "ESAL", [](const DesignSheet& sheet) { return sheet.W18; },
+                                  NumberPattern::Scientific};
+inline constexpr Quantity SlabThickness{"D", "plg", &ShownSlab, NumberPattern::Fixed};
 
 // Both clicks empty the result box and the observation line: their captions
 // no longer describe the number. A face runs a click only when a member

@@ -83,7 +83,7 @@ void RigidBranch(DesignSheet& sheet, const WarningBox& warningBox) {
             warningBox(ServiceabilityOffScale, WarningTitle);
             return;
         }
-        if (sheet.D > Ranges.D.Min) {
+        if (!AtMinimumSlab(sheet)) {
             sheet.Text6 = FormatNumber(sheet.D, NumberPattern::Fixed, sheet.DecimalMark);
             if (sheet.D > Ranges.D.Max) {
                 sheet.Label12 =
@@ -169,8 +169,8 @@ RigidSearch RigidD(const RigidValues& values, double W18) {
     return search;
 }
 
-double ShownSlab(const DesignSheet& sheet) {
-    return sheet.D > Ranges.D.Min ? sheet.D : Ranges.D.Min;
-}
+bool AtMinimumSlab(const DesignSheet& sheet) { return !(sheet.D > Ranges.D.Min); }
+
+double ShownSlab(const DesignSheet& sheet) { return AtMinimumSlab(sheet) ? Ranges.D.Min : sheet.D; }
 
 } // namespace viandor

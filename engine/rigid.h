@@ -73,8 +73,12 @@ RigidSearch RigidD(const RigidValues& values, double W18);
 // Rounds a searched thickness up to the half inch; a whole number goes up by 0.5.
 double RoundUpToHalfInch(double D);
 
+// Whether a design found no slab thicker than the nomograph's thinnest, and
+// shows that one ("5.00 mín.").
+bool AtMinimumSlab(const DesignSheet& sheet);
+
 // The slab thickness a design shows: the one found, or the nomograph's
-// thinnest where the one found is no thicker ("5.00 mín.").
+// thinnest.
 double ShownSlab(const DesignSheet& sheet);
 
 } // namespace viandor

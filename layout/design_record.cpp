@@ -20,6 +20,18 @@
 namespace viandor {
 namespace {
 
+// A figure with its unit and its SI equivalent, where there is one.
+RecordEntry Entry(std::string name, Figure figure, std::string_view unit, SIQuantity si = {}) {
+    RecordEntry entry{std::move(name), std::move(figure.Text), std::string(unit)};
+    entry.Number = std::move(figure.Cell);
+    if (!si.Unit.empty()) {
+        entry.SIValue = std::move(si.Value.Text);
+        entry.SIUnit = std::move(si.Unit);
+        entry.SINumber = std::move(si.Value.Cell);
+    }
+    return entry;
+}
+
 // An input as the calculation read it, named as the record names it: by the
 // quantity the mode says it holds, else by its caption (without the unit
 // the caption adds), with its unit and SI equivalent.
@@ -37,9 +49,8 @@ RecordEntry Input(const DesignSheet& sheet, const TextBinding& text) {
                                       : std::string(row.RecordName);
         unit = UnitOf(sheet.View, row);
     }
-    SIQuantity si = ToSI(ReadNumber(typed), unit, sheet.DecimalMark);
-    return {std::move(name), AsRead(typed, sheet.DecimalMark), std::string(unit),
-            std::move(si.Value), std::move(si.Unit)};
+    return Entry(std::move(name), AsRead(typed, sheet.DecimalMark), unit,
+                 ToSI(ReadNumber(typed), unit, sheet.DecimalMark));
 }
 
 // Whether the mode reads the input: the rigid inputs only where enabled.
@@ -64,25 +75,26 @@ RecordEntry Reliability(const DesignSheet& sheet) {
         std::string(SpokenTextsOf(sheet.View, *FindControl(ReliabilityCombo.Name)).Name),
         std::string(NoLevelChosen),
         {}};
-    if (const ReliabilityRow* level = FindReliability(sheet.*ReliabilityCombo.Text)) {
-        entry.Value = FormatNumber(level->Percent, NumberPattern::Plain, sheet.DecimalMark);
-        entry.Unit = "%";
-    }
+    if (const ReliabilityRow* level = FindReliability(sheet.*ReliabilityCombo.Text))
+        return Entry(std::move(entry.Name),
+                     Written(level->Percent, NumberPattern::Plain, sheet.DecimalMark), "%");
     return entry;
 }
 
-// The result as the box shows it ("5.00 mín." included), with its unit and
-// the SI equivalent of the number the calculation found; without a result,
+// The result as the box writes it, with the sheet's mark, its unit and the
+// SI equivalent of the number the calculation found; the minimum slab, which
+// the box shows as "5.00 mín.", as 5,00 and said in words. Without a result,
 // only the quantity's name and unit.
 RecordEntry Result(const DesignSheet& sheet, bool shown) {
     const Quantity& quantity = sheet.View.*ResultText.Holds;
-    RecordEntry entry{std::string(quantity.Symbol), {}, std::string(quantity.Unit)};
-    if (shown && quantity.Value) {
-        entry.Value = sheet.*ResultText.Member;
-        SIQuantity si = ToSI(quantity.Value(sheet), quantity.Unit, sheet.DecimalMark);
-        entry.SIValue = std::move(si.Value);
-        entry.SIUnit = std::move(si.Unit);
-    }
+    if (!shown || !quantity.Value)
+        return {std::string(quantity.Symbol), {}, std::string(quantity.Unit)};
+    const double value = quantity.Value(sheet);
+    RecordEntry entry =
+        Entry(std::string(quantity.Symbol), Written(value, quantity.Pattern, sheet.DecimalMark),
+              quantity.Unit, ToSI(value, quantity.Unit, sheet.DecimalMark));
+    if (quantity.Value == SlabThickness.Value && AtMinimumSlab(sheet))
+        entry.Note = MinimumSlabNote;
     return entry;
 }
 
@@ -115,18 +127,19 @@ DesignRecord RecordOf(const DesignSheet& sheet, RecordState state) {
     record.Result = Result(sheet, result);
     if (result) {
         // What the equation used beside the inputs, as it used them.
+        // ZR with the reliability table's three decimals.
         record.Derived = {
-            {"ZR", FormatNumber(sheet.Zr, NumberPattern::Plain, sheet.DecimalMark), {}},
-            {"ΔPSI",
-             FormatNumber(sheet.PSIi - sheet.PSIf, NumberPattern::Plain, sheet.DecimalMark),
-             {}},
+            Entry("ZR", Written(sheet.Zr, 3, sheet.DecimalMark), ""),
+            Entry("ΔPSI", Written(sheet.PSIi - sheet.PSIf, NumberPattern::Plain, sheet.DecimalMark),
+                  ""),
         };
-        // A traffic is also given in whole axles, as its pattern rounds it.
+        // A traffic is also given in whole axles: the whole part, which the
+        // searches compare with a traffic asked for.
         if (record.Result.Name == Traffic.Symbol)
-            record.ResultInFull = {record.Result.Name + " (completo)",
-                                   FormatNumber(std::round(Traffic.Value(sheet)),
-                                                NumberPattern::Plain, sheet.DecimalMark),
-                                   record.Result.Unit};
+            record.ResultInFull = Entry(
+                record.Result.Name + " (completo)",
+                Written(IntegerPart(Traffic.Value(sheet)), NumberPattern::Plain, sheet.DecimalMark),
+                record.Result.Unit);
         record.Check = CheckOf(sheet);
     }
     const ControlRow& observation = *FindControl(ObservationText.Name);

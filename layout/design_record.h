@@ -15,7 +15,9 @@
 
 #include "engine/design_sheet.h"
 #include "layout/record_check.h"
+#include "layout/record_values.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,12 +43,19 @@ inline constexpr std::string_view CheckHeading = "Comprobación";
 inline constexpr std::string_view NoLevelChosen = "ningún nivel elegido";
 
 // One quantity: its name, its value written with the sheet's decimal mark,
-// its unit, and the same in SI units where the unit is a US-customary one.
+// its unit, and the same in SI units where the unit is a US-customary one;
+// each figure with the value a spreadsheet keeps for it, and what is said
+// after the figures where the value needs it.
 struct RecordEntry {
     std::string Name, Value, Unit;
     std::string SIValue = {}, SIUnit = {};
+    std::optional<CellNumber> Number = {}, SINumber = {};
+    std::string Note = {}; // "espesor mínimo"
     bool operator==(const RecordEntry&) const = default;
 };
+
+// Said after the minimum slab, which the window shows as "5.00 mín.".
+inline constexpr std::string_view MinimumSlabNote = "espesor mínimo";
 
 // Whether the record holds a result, and whether the window still shows the
 // data it was calculated from.
@@ -60,7 +69,7 @@ struct DesignRecord {
     std::vector<RecordEntry> Derived; // ZR and ΔPSI, with a result only
     std::string ResultCaption;        // the result frame's caption
     RecordEntry Result;               // Value empty: no result
-    RecordEntry ResultInFull;         // a traffic result unrounded; Value empty otherwise
+    RecordEntry ResultInFull;         // a traffic's whole part; Value empty otherwise
     RecordEntry Observation;          // Value empty: none
     RecordCheck Check;                // the equation's terms, with a result only
 };

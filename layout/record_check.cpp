@@ -8,6 +8,7 @@
 #include "engine/modes.h"
 #include "engine/numbers.h"
 #include "engine/rigid.h"
+#include "layout/design_record.h"
 #include "layout/record_values.h"
 
 #include <array>
@@ -32,7 +33,6 @@ constexpr std::string_view RatioText =
 constexpr std::string_view TrialBefore = "prueba anterior";
 constexpr std::string_view LastTrial = "última prueba";
 constexpr std::string_view RoundedUp = "redondeado";
-constexpr std::string_view MinimumShown = "espesor mínimo";
 
 // The manual's point turned into the sheet's decimal mark.
 std::string Marked(std::string_view text, std::string_view mark) {
@@ -46,15 +46,13 @@ std::string Marked(std::string_view text, std::string_view mark) {
 }
 
 // A value of the check: four decimals, as a calculator shows it rounded.
-CheckFigure Decimals(double value, std::string_view mark, int decimals = 4) {
-    return {FormatDecimals(value, decimals, mark), value, decimals};
-}
+Figure Decimals(double value, std::string_view mark) { return Written(value, 4, mark); }
 
 // How a place's value is written: typed, as the calculation read it;
 // reported, as the result shows it ("0.00"); a grid value of a search, to
 // the four decimals the terms have, since a slab's grid starts where the
 // equation has a value, off the tenths ("9,7835").
-enum class Written { Typed, Reported, Searched };
+enum class WrittenAs { Typed, Reported, Searched };
 
 class Check {
 public:
@@ -77,15 +75,13 @@ public:
     }
 
     // A place with the terms there (added by Terms), or with their sum alone.
-    void Place(std::string_view role, double value, Written written, double sumAlone = 0) {
-        SIQuantity si = ToSI(value, check_.Unit, mark_);
-        check_.SIUnit = si.Unit;
+    void Place(std::string_view role, double value, WrittenAs written, double sumAlone = 0) {
         check_.Places.push_back(
             {std::string(role),
-             written == Written::Typed
-                 ? CheckFigure{FormatNumber(value, NumberPattern::Plain, mark_), value, -1}
-                 : Decimals(value, mark_, written == Written::Reported ? 2 : 4),
-             std::move(si.Value),
+             written == WrittenAs::Typed      ? Written(value, NumberPattern::Plain, mark_)
+             : written == WrittenAs::Reported ? Written(value, NumberPattern::Fixed, mark_)
+                                              : Decimals(value, mark_),
+             ToSI(value, check_.Unit, mark_),
              {},
              Decimals(sumAlone, mark_)});
     }
@@ -119,8 +115,8 @@ void Add(Check& check, const RigidTerms& t) {
 template <class TermsAt>
 void Searched(Check& check, const TermsAt& at, std::optional<double> before, double stop) {
     if (before)
-        check.Place(TrialBefore, *before, Written::Searched, at(*before).Exponent);
-    check.Place(LastTrial, stop, Written::Searched);
+        check.Place(TrialBefore, *before, WrittenAs::Searched, at(*before).Exponent);
+    check.Place(LastTrial, stop, WrittenAs::Searched);
     Add(check, at(stop));
 }
 
@@ -129,7 +125,7 @@ RecordCheck FlexibleCheck(const DesignSheet& sheet) {
     const auto at = [&values](double SN) { return FlexibleTermsAt(values, SN); };
     Check check(sheet, StructuralNumber, FlexibleTermTexts, sheet.W18);
     if (sheet.Option2[1]) {
-        check.Place("", sheet.SN, Written::Typed);
+        check.Place("", sheet.SN, WrittenAs::Typed);
         Add(check, at(sheet.SN));
     } else {
         const FlexibleSearch search = FlexibleSN(values, sheet.W18);
@@ -144,7 +140,7 @@ RecordCheck RigidCheck(const DesignSheet& sheet) {
     Check check(sheet, SlabThickness, RigidTermTexts, sheet.W18);
     check.RatioBeforeTheLastTerm();
     if (sheet.Option2[1]) {
-        check.Place("", sheet.D, Written::Typed);
+        check.Place("", sheet.D, WrittenAs::Typed);
         Add(check, at(sheet.D));
         return std::move(check).Done();
     }
@@ -153,7 +149,7 @@ RecordCheck RigidCheck(const DesignSheet& sheet) {
     // The slab the result reports: the half inch the search's was rounded
     // up to, or the nomograph's thinnest shown in its place.
     const double shown = ShownSlab(sheet);
-    check.Place(shown == sheet.D ? RoundedUp : MinimumShown, shown, Written::Reported);
+    check.Place(shown == sheet.D ? RoundedUp : MinimumSlabNote, shown, WrittenAs::Reported);
     Add(check, at(shown));
     return std::move(check).Done();
 }

@@ -11,9 +11,11 @@
 // stopped at, which falls short, the terms there, and for a slab the terms
 // at the thickness reported (the half inch rounded up to, or the minimum).
 // The terms are the very numbers the engine summed (engine/equation_terms.h).
-// Every number is written with the sheet's decimal mark.
+// Every number is written with the sheet's decimal mark, with the value a
+// spreadsheet keeps for it (layout/record_values.h).
 
 #include "engine/design_sheet.h"
+#include "layout/record_values.h"
 
 #include <string>
 #include <string_view>
@@ -27,30 +29,20 @@ inline constexpr std::string_view TargetName = "log10 W18";
 inline constexpr std::string_view RatioName = "Q";
 inline constexpr std::string_view SumName = "Suma de los términos";
 
-// A number of the check as written, with the value it was written from and
-// how: to `Decimals` decimals, or where negative as the program writes a
-// field's value; what a spreadsheet's cell needs to keep it a number.
-struct CheckFigure {
-    std::string Text;
-    double Value = 0;
-    int Decimals = 4;
-    bool operator==(const CheckFigure&) const = default;
-};
-
 // A value the terms are taken at.
 struct CheckPlace {
-    std::string Role;               // "última prueba"; empty for the value typed
-    CheckFigure At;                 // as the check reads it
-    std::string SIValue;            // and in SI units
-    std::vector<CheckFigure> Terms; // as RecordCheck::TermNames; empty: the sum alone
-    CheckFigure Sum;
+    std::string Role;          // "última prueba"; empty for the value typed
+    Figure At;                 // as the check reads it
+    SIQuantity SI;             // and in SI units
+    std::vector<Figure> Terms; // as RecordCheck::TermNames; empty: the sum alone
+    Figure Sum;
 };
 
 struct RecordCheck {
     std::string Equation;               // empty: nothing to check
     std::string Ratio;                  // the rigid equation's Q; empty for the flexible one
-    CheckFigure Target;                 // log10 of the traffic asked for or found
-    std::string Symbol, Unit, SIUnit;   // of the value the places vary: D, plg, cm
+    Figure Target;                      // log10 of the traffic asked for or found
+    std::string Symbol, Unit;           // of the value the places vary: D, plg
     std::vector<std::string> TermNames; // in the order summed, Q before the term that reads it
     std::vector<CheckPlace> Places;     // in the order the search went through them
 };

@@ -4,6 +4,8 @@
 
 #include "layout/record_forms.h"
 
+#include "engine/numbers.h"
+
 namespace viandor {
 namespace {
 
@@ -30,18 +32,32 @@ std::string Cell(std::string_view text) {
     return out;
 }
 
-void HtmlRow(std::string& html, const char* tag, const std::string_view (&cells)[5]) {
+// The headings' row.
+void HtmlHeadings(std::string& html) {
     html += "<tr>";
-    for (std::string_view cell : cells) {
-        html += '<';
-        html += tag;
-        html += '>';
-        html += Escaped(cell);
-        html += "</";
-        html += tag;
-        html += '>';
-    }
+    for (std::string_view heading : RecordColumns)
+        html += "<th>" + Escaped(heading) + "</th>";
     html += "</tr>\n";
+}
+
+// A cell as shown; a number also with its value and format in the forms
+// spreadsheets read from HTML whatever their regional setting: LibreOffice's
+// sdval read in the language sdnum names (en-US, 1033), and Excel's x:num
+// with its mso-number-format.
+void HtmlCell(std::string& html, std::string_view text, const std::optional<CellNumber>& number) {
+    html += "<td";
+    if (number) {
+        const std::string value = FormatNumber(number->Value, NumberPattern::Plain);
+        const std::string format = Escaped(number->Format);
+        html += " sdval=\"" + value + "\" sdnum=\"1033;0;" + format + "\" x:num=\"" + value +
+                "\" style=\"mso-number-format:&quot;" + format + "&quot;\"";
+    }
+    html += ">" + Escaped(text) + "</td>";
+}
+
+// A quantity's name, with what is said of its value ("D, espesor mínimo").
+std::string NameCell(const RecordEntry& entry) {
+    return entry.Note.empty() ? entry.Name : entry.Name + ", " + entry.Note;
 }
 
 void TsvRow(std::string& tsv, const std::string_view (&cells)[5]) {
@@ -74,17 +90,28 @@ std::vector<RecordEntry> CheckRows(const DesignRecord& record) {
     const RecordCheck& check = record.Check;
     if (check.Equation.empty())
         return {};
+    // A figure of the check, with the value its cell keeps.
+    auto figure = [](std::string name, const Figure& value, std::string unit = {}) {
+        RecordEntry entry{std::move(name), value.Text, std::move(unit)};
+        entry.Number = value.Cell;
+        return entry;
+    };
     std::vector<RecordEntry> rows{{std::string(CheckHeading), {}, {}},
                                   {std::string(EquationName), check.Equation, {}}};
     if (!check.Ratio.empty())
         rows.push_back({std::string(RatioName), check.Ratio, {}});
-    rows.push_back({std::string(TargetName), check.Target.Text, {}});
+    rows.push_back(figure(std::string(TargetName), check.Target));
     for (const CheckPlace& place : check.Places) {
-        rows.push_back({check.Symbol + (place.Role.empty() ? "" : ", " + place.Role), place.At.Text,
-                        check.Unit, place.SIValue, place.SIValue.empty() ? "" : check.SIUnit});
+        RecordEntry& at = rows.emplace_back(figure(
+            check.Symbol + (place.Role.empty() ? "" : ", " + place.Role), place.At, check.Unit));
+        if (!place.SI.Unit.empty()) {
+            at.SIValue = place.SI.Value.Text;
+            at.SIUnit = place.SI.Unit;
+            at.SINumber = place.SI.Value.Cell;
+        }
         for (std::size_t i = 0; i < place.Terms.size(); ++i)
-            rows.push_back({check.TermNames[i], place.Terms[i].Text, {}});
-        rows.push_back({std::string(SumName), place.Sum.Text, {}});
+            rows.push_back(figure(check.TermNames[i], place.Terms[i]));
+        rows.push_back(figure(std::string(SumName), place.Sum));
     }
     return rows;
 }
@@ -104,6 +131,8 @@ std::string ValueTextOf(const RecordEntry& entry) {
         text += " " + entry.Unit;
     if (!entry.SIValue.empty())
         text += " (" + entry.SIValue + " " + entry.SIUnit + ")";
+    if (!entry.Note.empty())
+        text += ", " + entry.Note;
     return text;
 }
 
@@ -119,16 +148,26 @@ std::string_view StateLine(const DesignRecord& record) {
 }
 
 std::string RecordHtml(const DesignRecord& record, std::string_view printed) {
-    std::string html = "<meta charset=\"utf-8\">\n<h1>" + Escaped(record.Title) + "</h1>\n<p>" +
-                       Escaped(printed) + "</p>\n";
+    // Spanish said again inside the body, which a browser's clipboard keeps
+    // alone. The heading a plain bold line: a heading's large type would make
+    // the spreadsheet's first row tall and wrap it in a narrow column.
+    std::string html = "<html lang=\"es\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\">\n"
+                       "<head><meta charset=\"utf-8\"></head>\n<body>\n<div lang=\"es\">\n<p><b>" +
+                       Escaped(record.Title) + "</b></p>\n<p>" + Escaped(printed) + "</p>\n";
     if (const std::string_view state = StateLine(record); !state.empty())
         html += "<p><strong>" + Escaped(state) + "</strong></p>\n";
     html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n<thead>";
-    HtmlRow(html, "th", RecordColumns);
+    HtmlHeadings(html);
     html += "</thead>\n<tbody>\n";
-    for (const RecordEntry& e : RecordRows(record))
-        HtmlRow(html, "td", {e.Name, e.Value, e.Unit, e.SIValue, e.SIUnit});
-    html += "</tbody>\n</table>\n";
+    for (const RecordEntry& e : RecordRows(record)) {
+        html += "<tr><td>" + Escaped(NameCell(e)) + "</td>";
+        HtmlCell(html, e.Value, e.Number);
+        HtmlCell(html, e.Unit, {});
+        HtmlCell(html, e.SIValue, e.SINumber);
+        HtmlCell(html, e.SIUnit, {});
+        html += "</tr>\n";
+    }
+    html += "</tbody>\n</table>\n</div>\n</body>\n</html>\n";
     return html;
 }
 
@@ -138,7 +177,7 @@ std::string RecordTsv(const DesignRecord& record, std::string_view printed) {
         tsv += Cell(state) + "\r\n";
     TsvRow(tsv, RecordColumns);
     for (const RecordEntry& e : RecordRows(record))
-        TsvRow(tsv, {e.Name, e.Value, e.Unit, e.SIValue, e.SIUnit});
+        TsvRow(tsv, {NameCell(e), e.Value, e.Unit, e.SIValue, e.SIUnit});
     return tsv;
 }
 

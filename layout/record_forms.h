@@ -8,8 +8,10 @@
 // cm)", as the printed page has it, layout/printed_page.h), and the forms it
 // is copied in: an HTML heading and one table that pastes as a table into a
 // word processor, and tab-separated rows that paste as cells into a
-// spreadsheet. Numbers carry the sheet's decimal mark and no grouping, so
-// the cells are numbers under that regional setting.
+// spreadsheet. Numbers are shown with the sheet's decimal mark and no
+// grouping; the HTML also gives each number's value and format in the forms
+// spreadsheets read whatever their regional setting, while the tab-separated
+// text, which has no such form, is read as numbers under the sheet's own.
 
 #include "layout/design_record.h"
 

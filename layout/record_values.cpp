@@ -4,8 +4,6 @@
 
 #include "layout/record_values.h"
 
-#include "engine/numbers.h"
-
 namespace viandor {
 namespace {
 
@@ -21,24 +19,49 @@ constexpr Conversion Conversions[]{
     {"plg", "cm", 2.54},
 };
 
-// Three significant figures are what the result pattern "0.00E+00" keeps:
-// written under it and read back, the value is rounded as the program rounds.
-std::string ThreeFigures(double value, std::string_view decimalMark) {
-    const double rounded = ReadNumber(FormatNumber(value, NumberPattern::Scientific));
-    return FormatNumber(rounded, NumberPattern::Plain, decimalMark);
+std::string FormatCode(NumberPattern pattern) {
+    switch (pattern) {
+    case NumberPattern::Scientific: return "0.00E+00";
+    case NumberPattern::Fixed: return "0.00";
+    case NumberPattern::Plain: break;
+    }
+    return "General";
+}
+
+// The cell's value is the written text's, read back: the spreadsheet
+// computes with the figure the reader sees.
+Figure WithCell(std::string text, const std::string& pointed, std::string format) {
+    return {std::move(text), {ReadNumber(pointed), std::move(format)}};
 }
 
 } // namespace
 
-std::string AsRead(std::string_view text, std::string_view decimalMark) {
-    return FormatNumber(ReadNumber(text), NumberPattern::Plain, decimalMark);
+Figure Written(double value, NumberPattern pattern, std::string_view decimalMark) {
+    return WithCell(FormatNumber(value, pattern, decimalMark), FormatNumber(value, pattern),
+                    FormatCode(pattern));
+}
+
+Figure Written(double value, int decimals, std::string_view decimalMark) {
+    return WithCell(FormatDecimals(value, decimals, decimalMark), FormatDecimals(value, decimals),
+                    decimals > 0 ? "0." + std::string(static_cast<std::size_t>(decimals), '0')
+                                 : "0");
+}
+
+Figure AsRead(std::string_view text, std::string_view decimalMark) {
+    return Written(ReadNumber(text), NumberPattern::Plain, decimalMark);
 }
 
 SIQuantity ToSI(double value, std::string_view unit, std::string_view decimalMark) {
     for (const Conversion& conversion : Conversions)
-        if (conversion.From == unit)
-            return {ThreeFigures(value * conversion.Factor, decimalMark),
+        if (conversion.From == unit) {
+            // Three significant figures are what the result pattern
+            // "0.00E+00" keeps: written under it and read back, the value is
+            // rounded as the program rounds.
+            const double rounded =
+                ReadNumber(FormatNumber(value * conversion.Factor, NumberPattern::Scientific));
+            return {Written(rounded, NumberPattern::Plain, decimalMark),
                     std::string(conversion.To)};
+        }
     return {};
 }
 

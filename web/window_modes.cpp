@@ -73,8 +73,8 @@ std::string ModeJson(const DesignSheet& sheet) {
 } // namespace
 
 std::string ModesJson() {
-    std::string json = "{\"form\":" + JsonString(FormName) + ",\"exit\":" + JsonString(ExitButton.Name) +
-                       ",\"modes\":[";
+    std::string json = "{\"form\":" + JsonString(FormName) +
+                       ",\"exit\":" + JsonString(ExitButton.Name) + ",\"modes\":[";
     for (int pavement = 0; pavement < 2; ++pavement) {
         for (int analysis = 0; analysis < 2; ++analysis) {
             DesignSheet sheet;

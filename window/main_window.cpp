@@ -83,7 +83,7 @@ DesignSheet Form1::RecordedSheet() {
 void Form1::Announce(const QString& line) { announcement->Announce(line); }
 
 bool Form1::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
-    return SystemMenuCommand(actions, message, result) ||
+    return SystemMenuCommand(this, actions, message, result) ||
            QWidget::nativeEvent(eventType, message, result);
 }
 

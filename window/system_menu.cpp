@@ -5,9 +5,12 @@
 #include "window/system_menu.h"
 
 #include "window/record_actions.h"
+#include "window/user_manual.h"
 
 #include <QAction>
 #include <QWidget>
+
+#include <vector>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -23,6 +26,17 @@ namespace {
 constexpr UINT FirstCommand = 0x0100;
 constexpr UINT CommandStep = 0x10;
 
+// The window menu's items in its order: the record's, then the manual's
+// (nullptr: the separator before it).
+std::vector<QAction*> MenuItems(const QWidget* window, const RecordActions* actions) {
+    std::vector<QAction*> items(actions->All().begin(), actions->All().end());
+    if (QAction* manual = UserManual::ActionOf(window)) {
+        items.push_back(nullptr);
+        items.push_back(manual);
+    }
+    return items;
+}
+
 } // namespace
 
 void AppendToSystemMenu(QWidget* window, const RecordActions* actions) {
@@ -31,7 +45,11 @@ void AppendToSystemMenu(QWidget* window, const RecordActions* actions) {
         return;
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     UINT id = FirstCommand;
-    for (const QAction* action : actions->All()) {
+    for (const QAction* action : MenuItems(window, actions)) {
+        if (action == nullptr) {
+            AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+            continue;
+        }
         // "Text\tCtrl+P": Windows draws the shortcut at the right.
         const QString item = action->text() + QLatin1Char('\t') +
                              action->shortcut().toString(QKeySequence::NativeText);
@@ -40,13 +58,16 @@ void AppendToSystemMenu(QWidget* window, const RecordActions* actions) {
     }
 }
 
-bool SystemMenuCommand(const RecordActions* actions, void* message, qintptr* result) {
+bool SystemMenuCommand(const QWidget* window, const RecordActions* actions, void* message,
+                       qintptr* result) {
     const MSG* msg = static_cast<const MSG*>(message);
     if (actions == nullptr || msg->message != WM_SYSCOMMAND)
         return false;
     const UINT command = static_cast<UINT>(msg->wParam) & 0xFFF0;
     UINT id = FirstCommand;
-    for (QAction* action : actions->All()) {
+    for (QAction* action : MenuItems(window, actions)) {
+        if (action == nullptr)
+            continue;
         if (command == id) {
             action->trigger();
             *result = 0;
@@ -58,7 +79,7 @@ bool SystemMenuCommand(const RecordActions* actions, void* message, qintptr* res
 }
 #else
 void AppendToSystemMenu(QWidget*, const RecordActions*) {}
-bool SystemMenuCommand(const RecordActions*, void*, qintptr*) { return false; }
+bool SystemMenuCommand(const QWidget*, const RecordActions*, void*, qintptr*) { return false; }
 #endif
 
 } // namespace viandor

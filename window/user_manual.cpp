@@ -52,8 +52,12 @@ QString UserManual::InstalledManual() const {
     return {};
 }
 
+QAction* UserManual::ActionOf(const QWidget* window) {
+    return window->findChild<QAction*>(ActionName, Qt::FindDirectChildrenOnly);
+}
+
 void UserManual::AddToMenu(QMenu& menu, const QWidget* window) {
-    auto* manual = window->findChild<QAction*>(ActionName, Qt::FindDirectChildrenOnly);
+    QAction* manual = ActionOf(window);
     if (manual == nullptr)
         return;
     menu.addSeparator();

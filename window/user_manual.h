@@ -44,6 +44,9 @@ public:
     // The installed manual's file, the HTML one first; empty where neither is.
     QString InstalledManual() const;
 
+    // The manual's action of `window`; nullptr where it has none.
+    static QAction* ActionOf(const QWidget* window);
+
     // Appends a separator and the manual's item to `menu`, where `window`
     // has the manual's action.
     static void AddToMenu(QMenu& menu, const QWidget* window);

@@ -3,9 +3,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """A real browser for the tests, driven through Selenium: Debian's headless
-Chromium, or WebKitGTK (the engine family of Safari) through its WebDriver,
-on the X display the caller provides. Run with Debian's /usr/bin/python3,
-which sees python3-selenium."""
+Chromium, WebKitGTK (the engine family of Safari) through its WebDriver,
+on the X display the caller provides, or headless Firefox ESR through
+WebDriver BiDi (bidi.py, answering as Selenium's driver does). Run with
+Debian's /usr/bin/python3, which sees python3-selenium."""
 
 import atexit
 import contextlib
@@ -13,12 +14,14 @@ import os
 import shutil
 import tempfile
 
+import bidi
+
 CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
 WEBKIT_DRIVER = "/usr/bin/WebKitWebDriver"
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 
-ENGINES = ("chromium", "webkitgtk")
+ENGINES = ("chromium", "webkitgtk", "firefox")
 
 
 def missing(engine="chromium"):
@@ -27,6 +30,8 @@ def missing(engine="chromium"):
         import selenium  # noqa: F401
     except ImportError:
         return "python3-selenium is not installed"
+    if engine == "firefox":
+        return None if bidi.FIREFOX else "firefox-esr is not installed"
     needed = {"chromium": (CHROMIUM, CHROMEDRIVER), "webkitgtk": (WEBKIT_DRIVER, MINIBROWSER)}[engine]
     for path in needed:
         if not shutil.which(path):
@@ -38,7 +43,7 @@ def missing(engine="chromium"):
 
 def start(engine="chromium", **settings):
     """The browser `engine` (see ENGINES), as a context manager."""
-    return {"chromium": chromium, "webkitgtk": webkitgtk}[engine](**settings)
+    return {"chromium": chromium, "webkitgtk": webkitgtk, "firefox": firefox}[engine](**settings)
 
 
 # The process's browsers (see shared): those free, by engine and settings,
@@ -56,6 +61,7 @@ def shared(engine="chromium", **settings):
     after the site would keep WebKitGTK from loading the site into a frame
     on the next blank page), for the next call with the same settings; a
     call while it is in use starts another."""
+    lang = settings.pop("lang", None) if engine == "firefox" else None  # set on the page: see firefox
     key = (engine, tuple(sorted(settings.items())))
     idle = _idle.setdefault(key, [])
     if idle:
@@ -64,6 +70,8 @@ def shared(engine="chromium", **settings):
         started = start(engine, **settings)
         driver = started.__enter__()
         _started.append(started)
+    if engine == "firefox":
+        driver.set_language(lang)
     try:
         yield driver
     finally:
@@ -85,7 +93,8 @@ def _quit_shared():
 
 # The narrowest window each browser opens: below it a phone's screen is
 # emulated (Chromium) or the page is shown in a frame of that size (WebKitGTK).
-NARROWEST = {"chromium": 500, "webkitgtk": 450}
+# Firefox's viewport is set through BiDi to any size.
+NARROWEST = {"chromium": 500, "webkitgtk": 450, "firefox": 0}
 
 
 def emulate_screen(driver, width, height, scale=2, mobile=True):
@@ -188,3 +197,43 @@ def webkitgtk(lang=None, width=1200, height=900, performance_log=False, minimum_
     finally:
         driver.quit()
 
+
+
+# Firefox's settings that keep it from calling home (this machine has no
+# network beyond loopback, and the tests watch every request) or from
+# showing anything of its own over the page.
+FIREFOX_QUIET = {
+    "app.normandy.enabled": False, "app.update.disabledForTesting": True,
+    "browser.newtabpage.enabled": False, "browser.region.network.url": "",
+    "browser.safebrowsing.downloads.enabled": False, "browser.safebrowsing.malware.enabled": False,
+    "browser.safebrowsing.phishing.enabled": False, "browser.search.update": False,
+    "browser.shell.checkDefaultBrowser": False, "browser.startup.homepage_override.mstone": "ignore",
+    "browser.translations.automaticallyPopup": False,
+    "datareporting.healthreport.uploadEnabled": False, "datareporting.policy.dataSubmissionEnabled": False,
+    "extensions.update.enabled": False, "media.gmp-manager.updateEnabled": False,
+    "messaging-system.rsexperimentloader.enabled": False,
+    "network.captive-portal-service.enabled": False, "network.connectivity-service.enabled": False,
+    "services.settings.server": "http://127.0.0.1:9/", "toolkit.telemetry.enabled": False,
+}
+
+
+@contextlib.contextmanager
+def firefox(lang=None, width=1200, height=900, performance_log=False, minimum_font_size=None, app=None):
+    """Headless Firefox in a profile of its own, quit on leaving. Its
+    language is the page's, as JavaScript reads it (navigator.language, the
+    default locale), set through BiDi and changed at will: one browser
+    serves every language. The minimum font size is the user's setting for
+    Latin text. It keeps no performance log (ignored) and opens no app
+    window (refused)."""
+    del performance_log
+    if app:
+        raise ValueError("Firefox opens no app window")
+    prefs = dict(FIREFOX_QUIET)
+    if minimum_font_size:
+        prefs["font.minimum-size.x-western"] = minimum_font_size
+    driver = bidi.Firefox(prefs, width, height)
+    try:
+        driver.set_language(lang)
+        yield driver
+    finally:
+        driver.quit()

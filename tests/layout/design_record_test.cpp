@@ -9,6 +9,7 @@
 
 #include "engine/calculate.h"
 #include "engine/modes.h"
+#include "engine/numbers.h"
 #include "layout/binding.h"
 #include "layout/design_record.h"
 #include "layout/record_forms.h"
@@ -21,12 +22,13 @@
 
 #include <algorithm>
 #include <ostream>
+#include <utility>
 
 namespace viandor {
 
 void PrintTo(const RecordEntry& e, std::ostream* os) {
     *os << "{" << e.Name << " | " << e.Value << " | " << e.Unit << " | " << e.SIValue << " | "
-        << e.SIUnit << "}";
+        << e.SIUnit << " | " << e.Note << "}";
 }
 
 namespace {
@@ -83,6 +85,20 @@ std::vector<RecordEntry> RigidRecord(char mark) {
     return Marked(testing::RigidExampleRecord, mark);
 }
 
+// An entry as the eye reads it, without the values its cells carry
+// (checked on their own below).
+RecordEntry Shown(RecordEntry entry) {
+    entry.Number.reset();
+    entry.SINumber.reset();
+    return entry;
+}
+
+std::vector<RecordEntry> Shown(std::vector<RecordEntry> entries) {
+    for (RecordEntry& entry : entries)
+        entry = Shown(entry);
+    return entries;
+}
+
 // Where its parts stand in it: the pavement, analysis and reliability
 // first, the inputs, the two derived values, the result last.
 constexpr std::size_t FirstInput = 3, Derived = 2;
@@ -126,7 +142,8 @@ std::vector<RecordCase> Cases() {
          rigidInputs,
          rigidDerived,
          {"W18", "6,15E+06", "ESAL"},
-         {"W18 (completo)", "6147825", "ESAL"},
+         // The whole part, as the searches compare it: 6 147 824,6 axles.
+         {"W18 (completo)", "6147824", "ESAL"},
          ""},
         {"flexible traffic with trailing text",
          Calculated(trailing),
@@ -135,10 +152,21 @@ std::vector<RecordCase> Cases() {
          {"W18", "5.18E+06", "ESAL"},
          {"W18 (completo)", "5178378", "ESAL"},
          ""},
+        {"flexible traffic of SN 4.6, whose traffic's fraction rounds up",
+         [] {
+             DesignSheet sheet = Typed(FlexibleExample, true);
+             sheet.Text7 = "4.6";
+             return Calculated(sheet);
+         }(),
+         flexible("0.35", "2.3", "5000", "34.5", {"SN", "4.6", ""}),
+         {{"ZR", "-1.645", ""}, {"ΔPSI", "1.9", ""}},
+         {"W18", "2.87E+06", "ESAL"},
+         {"W18 (completo)", "2870450", "ESAL"},
+         ""},
         {"flexible design below the nomograph",
          Calculated(Typed(testing::ThinFlexible, false)),
          flexible("0.45", "2.5", "40000", "276", {"W18", "50000", "ESAL"}),
-         {{"ZR", "0", ""}, {"ΔPSI", "1.7", ""}},
+         {{"ZR", "0.000", ""}, {"ΔPSI", "1.7", ""}},
          {"SN", "0.76", ""},
          {},
          testing::SNWarning},
@@ -156,8 +184,9 @@ std::vector<RecordCase> Cases() {
           {testing::JName, "3.2", ""},
           {testing::CdName, "1", ""},
           {"W18", "50000", "ESAL"}},
-         {{"ZR", "0", ""}, {"ΔPSI", "1.7", ""}},
-         {"D", "5.00 mín.", "plg", "12.7", "cm"},
+         {{"ZR", "0.000", ""}, {"ΔPSI", "1.7", ""}},
+         // The window's "5.00 mín." as a number and words.
+         {"D", "5.00", "plg", "12.7", "cm", {}, {}, "espesor mínimo"},
          {},
          testing::MinimumWarning},
     };
@@ -171,8 +200,8 @@ TEST(DesignRecord, TheGuidesRigidDesignAsEveryFaceHoldsIt) {
     std::vector<RecordEntry> rows = RigidRecord(',');
     const std::vector<RecordEntry> check = Marked(testing::RigidExampleCheck, ',');
     rows.insert(rows.end(), check.begin(), check.end());
-    EXPECT_EQ(RecordRows(record), rows);
-    EXPECT_EQ(CheckRows(record), check);
+    EXPECT_EQ(Shown(RecordRows(record)), rows);
+    EXPECT_EQ(Shown(CheckRows(record)), check);
     EXPECT_EQ(record.ResultInFull.Value, "");
     EXPECT_EQ(record.Observation.Value, "");
 }
@@ -181,10 +210,10 @@ TEST(DesignRecord, EachValueAsTheCalculationReadItWithItsSIEquivalent) {
     for (const RecordCase& c : Cases()) {
         SCOPED_TRACE(c.Name);
         const DesignRecord record = RecordOf(c.Sheet, RecordState::Current);
-        EXPECT_EQ(record.Inputs, c.Inputs);
-        EXPECT_EQ(record.Derived, c.Derived);
-        EXPECT_EQ(record.Result, c.Result);
-        EXPECT_EQ(record.ResultInFull, c.ResultInFull);
+        EXPECT_EQ(Shown(record.Inputs), c.Inputs);
+        EXPECT_EQ(Shown(record.Derived), c.Derived);
+        EXPECT_EQ(Shown(record.Result), c.Result);
+        EXPECT_EQ(Shown(record.ResultInFull), c.ResultInFull);
         EXPECT_EQ(record.Observation.Value, c.Observation);
     }
 }
@@ -196,7 +225,7 @@ TEST(DesignRecord, NamesTheModeAndTheReliabilityLevel) {
     EXPECT_EQ(record.Pavement, (RecordEntry{"Tipo de Pavimento", "Pavimento rígido", ""}));
     EXPECT_EQ(record.Analysis,
               (RecordEntry{"Tipo de Análisis", RigidDesignCaptions.Option2_0, ""}));
-    EXPECT_EQ(record.Reliability, (RecordEntry{ReliabilityName, "95", "%"}));
+    EXPECT_EQ(Shown(record.Reliability), (RecordEntry{ReliabilityName, "95", "%"}));
     EXPECT_EQ(record.ResultCaption, RigidDesignCaptions.Frame6);
 
     DesignSheet tenths = Typed(testing::ThickRigid, false, ",");
@@ -223,7 +252,8 @@ TEST(DesignRecord, WithoutAResultOnlyTheTypedInputsAreListed) {
     EXPECT_EQ(record.Pavement.Value, "Pavimento flexible");
     EXPECT_EQ(record.Analysis.Value, FlexibleDesignCaptions.Option2_0);
     EXPECT_EQ(record.Reliability, (RecordEntry{ReliabilityName, testing::NoLevelChosenText, ""}));
-    EXPECT_EQ(record.Inputs, (std::vector<RecordEntry>{{testing::InitialPSIName, "4.2", ""}}));
+    EXPECT_EQ(Shown(record.Inputs),
+              (std::vector<RecordEntry>{{testing::InitialPSIName, "4.2", ""}}));
     EXPECT_TRUE(record.Derived.empty());
     EXPECT_EQ(record.Result.Value, "");
     EXPECT_TRUE(CheckRows(record).empty());
@@ -287,11 +317,18 @@ TEST(RecordForms, OneTableInEveryForm) {
 
     record.Observation.Value = "a < b & c\td";
     const std::string html = RecordHtml(record, "13 de diciembre de 2026");
-    EXPECT_NE(html.find("<h1>" + record.Title + "</h1>"), std::string::npos);
+    // The heading a one-line paragraph, the text declared Spanish.
+    EXPECT_NE(html.find("<p><b>" + record.Title + "</b></p>"), std::string::npos);
+    EXPECT_EQ(html.find("<h1"), std::string::npos);
+    EXPECT_EQ(html.find("<html lang=\"es\""), 0u);
     EXPECT_NE(html.find(testing::DataChangedText), std::string::npos);
     EXPECT_EQ(html.find("<table"), html.rfind("<table"));
-    EXPECT_NE(html.find("<tr><td>D</td><td>10,00</td><td>plg</td><td>25,4</td><td>cm</td></tr>"),
-              std::string::npos);
+    EXPECT_NE(
+        html.find("<tr><td>D</td><td sdval=\"10\" sdnum=\"1033;0;0.00\" x:num=\"10\" "
+                  "style=\"mso-number-format:&quot;0.00&quot;\">10,00</td><td>plg</td>"
+                  "<td sdval=\"25.4\" sdnum=\"1033;0;General\" x:num=\"25.4\" "
+                  "style=\"mso-number-format:&quot;General&quot;\">25,4</td><td>cm</td></tr>"),
+        std::string::npos);
     EXPECT_NE(html.find("<td>a &lt; b &amp; c\td</td>"), std::string::npos);
 
     const std::string tsv = RecordTsv(record, "13 de diciembre de 2026");
@@ -310,6 +347,66 @@ TEST(RecordForms, OneTableInEveryForm) {
               std::string::npos);
     // The tab inside the observation is no cell of its own.
     EXPECT_NE(tsv.find("\r\nObservaciones\ta < b & c d\t\t\t\r\n"), std::string::npos);
+}
+
+// Every number of the copied HTML carries its value in the forms
+// spreadsheets read whatever their regional setting (the page's or the
+// program's mark may differ from the spreadsheet's), with a format that
+// keeps the figure shown; the words stay words.
+TEST(RecordForms, EachNumberCellHoldsItsValueWhateverTheMark) {
+    struct Cell {
+        const char* Shown; // with a point; the comma page shows it with a comma
+        const char* Value;
+        const char* Format;
+    };
+    const Cell traffic[]{
+        {"-1.645", "-1.645", "0.000"},       // ZR, the list's three decimals
+        {"1.7", "1.7", "General"},           // ΔPSI
+        {"19.5", "19.5", "General"},         // k in SI
+        {"6.15E+06", "6150000", "0.00E+00"}, // the rounded traffic stays rounded
+        {"6147824", "6147824", "General"},   // beside its whole part
+        {"10", "10", "General"},             // the slab as read
+    };
+    for (const char* mark : {".", ","}) {
+        SCOPED_TRACE(mark);
+        const std::string html = RecordHtml(
+            RecordOf(Calculated(Typed(testing::RigidExample, true, mark)), RecordState::Current),
+            "14 de diciembre de 2026");
+        EXPECT_NE(html.find("xmlns:x=\"urn:schemas-microsoft-com:office:excel\""),
+                  std::string::npos);
+        for (const Cell& cell : traffic) {
+            std::string shown = cell.Shown;
+            std::replace(shown.begin(), shown.end(), '.', *mark);
+            EXPECT_NE(html.find("<td sdval=\"" + std::string(cell.Value) + "\" sdnum=\"1033;0;" +
+                                cell.Format + "\" x:num=\"" + cell.Value +
+                                "\" style=\"mso-number-format:&quot;" + cell.Format + "&quot;\">" +
+                                shown + "</td>"),
+                      std::string::npos)
+                << cell.Shown;
+        }
+        EXPECT_NE(html.find("<td>ESAL</td>"), std::string::npos);
+        EXPECT_NE(html.find("<tr><td>Tipo de Pavimento</td><td>Pavimento rígido</td>"),
+                  std::string::npos);
+    }
+}
+
+// "W18 (completo)" is the whole part the searches compare with a traffic
+// asked for: a design for it needs no more than the structural number that
+// carries it, and one axle more needs the next.
+TEST(DesignRecord, TheTrafficInFullIsTheMostTheStructuralNumberCarries) {
+    for (const char* sn : {"4.6", "5", "3.17"}) {
+        SCOPED_TRACE(sn);
+        DesignSheet traffic = Typed(testing::FlexibleExample, true);
+        traffic.Text7 = sn;
+        const DesignRecord record = RecordOf(Calculated(traffic), RecordState::Current);
+        const double whole = ReadNumber(record.ResultInFull.Value);
+        for (const auto& [asked, expected] :
+             {std::pair{whole, ReadNumber(sn)}, std::pair{whole + 1, ReadNumber(sn) + 0.01}}) {
+            DesignSheet design = Typed(testing::FlexibleExample, false);
+            design.Text7 = FormatNumber(asked, NumberPattern::Plain);
+            EXPECT_DOUBLE_EQ(ReadNumber(Calculated(design).Text6), expected) << design.Text7;
+        }
+    }
 }
 
 } // namespace

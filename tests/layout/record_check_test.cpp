@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <ostream>
 
@@ -38,17 +39,29 @@ const std::string RigidEquation =
 
 std::string Four(double value) { return FormatDecimals(value, 4); }
 
+// A figure's cell as a spreadsheet keeps it: the value as written, and the
+// format that shows it so.
+CellNumber Kept(const std::string& written, std::string format) {
+    return {ReadNumber(written), std::move(format)};
+}
+
+// A term, a sum or log10 W18: four decimals, in a cell that keeps them.
+RecordEntry Figure4(std::string name, double value) {
+    RecordEntry row{std::move(name), Four(value), ""};
+    row.Number = Kept(row.Value, "0.0000");
+    return row;
+}
+
 // Each term at `x`, worked out from the guide's equation, and its sum.
 std::vector<RecordEntry> FlexibleTermRows(const FlexibleValues& v, double SN) {
     const double terms[] = {v.Zr * v.So, 9.36 * std::log10(SN + 1) - 0.20,
                             std::log10((v.PSIi - v.PSIf) / 2.7) /
                                 (0.40 + 1094 / std::pow(SN + 1, 5.19)),
                             2.32 * std::log10(v.Mr) - 8.07};
-    return {{"ZR·So", Four(terms[0]), ""},
-            {"9.36·log10(SN + 1) − 0.20", Four(terms[1]), ""},
-            {"log10(ΔPSI/2.7)/(0.40 + 1094/(SN + 1)^5.19)", Four(terms[2]), ""},
-            {"2.32·log10 Mr − 8.07", Four(terms[3]), ""},
-            {"Suma de los términos", Four(terms[0] + terms[1] + terms[2] + terms[3]), ""}};
+    return {Figure4("ZR·So", terms[0]), Figure4("9.36·log10(SN + 1) − 0.20", terms[1]),
+            Figure4("log10(ΔPSI/2.7)/(0.40 + 1094/(SN + 1)^5.19)", terms[2]),
+            Figure4("2.32·log10 Mr − 8.07", terms[3]),
+            Figure4("Suma de los términos", terms[0] + terms[1] + terms[2] + terms[3])};
 }
 
 std::vector<RecordEntry> RigidTermRows(const RigidValues& v, double D) {
@@ -59,12 +72,12 @@ std::vector<RecordEntry> RigidTermRows(const RigidValues& v, double D) {
                             std::log10((v.PSIi - v.PSIf) / 3) /
                                 (1 + 16240000 / std::pow(D + 1, 8.46)),
                             (4.22 - 0.32 * v.PSIf) * std::log10(Q)};
-    return {{"ZR·So", Four(terms[0]), ""},
-            {"7.35·log10(D + 1) − 0.06", Four(terms[1]), ""},
-            {"log10(ΔPSI/3)/(1 + 16240000/(D + 1)^8.46)", Four(terms[2]), ""},
-            {"Q", Four(Q), ""},
-            {"(4.22 − 0.32·PSIf)·log10 Q", Four(terms[3]), ""},
-            {"Suma de los términos", Four(terms[0] + terms[1] + terms[2] + terms[3]), ""}};
+    return {Figure4("ZR·So", terms[0]),
+            Figure4("7.35·log10(D + 1) − 0.06", terms[1]),
+            Figure4("log10(ΔPSI/3)/(1 + 16240000/(D + 1)^8.46)", terms[2]),
+            Figure4("Q", Q),
+            Figure4("(4.22 − 0.32·PSIf)·log10 Q", terms[3]),
+            Figure4("Suma de los términos", terms[0] + terms[1] + terms[2] + terms[3])};
 }
 
 // A value the check takes the terms at, as its row names and writes it, in
@@ -101,7 +114,9 @@ struct CheckCase {
 
 void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.Name; }
 
-// The rows the check of `c` holds, its numbers with a point.
+// The rows the check of `c` holds, its numbers with a point, each figure
+// with its cell: four decimals for the terms, the sums and the grid values,
+// two for a slab reported, none fixed for a value typed or in SI units.
 std::vector<RecordEntry> Expected(const CheckCase& c) {
     const WorkedExample& e = *c.Example;
     std::vector<RecordEntry> rows{{"Comprobación", "", ""},
@@ -113,17 +128,28 @@ std::vector<RecordEntry> Expected(const CheckCase& c) {
         const double at = place.Trial > 0 ? GridValue(e, place.Trial) : ReadNumber(place.Value);
         terms = e.Rigid ? RigidTermRows(testing::RigidValuesOf(e), at)
                         : FlexibleTermRows(testing::FlexibleValuesOf(e), at);
-        rows.push_back({place.Name, place.Value, e.Rigid ? "plg" : "", place.SI,
-                        place.SI.empty() ? "" : "cm"});
+        RecordEntry& row = rows.emplace_back(RecordEntry{
+            place.Name, place.Value, e.Rigid ? "plg" : "", place.SI, place.SI.empty() ? "" : "cm"});
+        row.Number = Kept(place.Value, place.Trial > 0 ? "0.0000" : c.Traffic ? "General" : "0.00");
+        if (!place.SI.empty())
+            row.SINumber = Kept(place.SI, "General");
         if (!place.Terms)
             terms.erase(terms.begin(), terms.end() - 1);
         rows.insert(rows.end(), terms.begin(), terms.end());
     }
     // log10 of the traffic: asked for, or the sum the traffic is 10 raised to.
-    rows.insert(
-        rows.begin() + (e.Rigid ? 3 : 2),
-        {"log10 W18", c.Traffic ? terms.back().Value : Four(std::log10(ReadNumber(e.W18))), ""});
+    rows.insert(rows.begin() + (e.Rigid ? 3 : 2),
+                c.Traffic ? Figure4("log10 W18", ReadNumber(terms.back().Value))
+                          : Figure4("log10 W18", std::log10(ReadNumber(e.W18))));
     return rows;
+}
+
+// What a row reads, without its cells.
+std::vector<std::array<std::string, 5>> Read(const std::vector<RecordEntry>& rows) {
+    std::vector<std::array<std::string, 5>> cells;
+    for (const RecordEntry& e : rows)
+        cells.push_back({e.Name, e.Value, e.Unit, e.SIValue, e.SIUnit});
+    return cells;
 }
 
 DesignSheet Calculated(const WorkedExample& example, bool traffic, std::string_view mark) {
@@ -183,20 +209,10 @@ INSTANTIATE_TEST_SUITE_P(
 // The rows every face's tests hold the guide's rigid design to
 // (tests/expected_texts.h) are its equation worked out.
 TEST(RecordCheckRows, OfTheGuidesRigidDesignAreItsEquationWorkedOut) {
-    std::vector<RecordEntry> stated;
+    std::vector<std::array<std::string, 5>> stated;
     for (const testing::RecordCells& cells : testing::RigidExampleCheck)
         stated.push_back({cells.Name, cells.Value, cells.Unit, cells.SIValue, cells.SIUnit});
-    EXPECT_EQ(stated, Expected(RigidDesign));
-
-    // Each figure keeps the number it was written from: the sums are the
-    // exponents the engine raised 10 to, to the bit.
-    const DesignSheet sheet = Calculated(testing::RigidExample, false, ".");
-    const RecordCheck check = RecordOf(sheet, RecordState::Current).Check;
-    const RigidValues values = testing::RigidValuesOf(testing::RigidExample);
-    ASSERT_EQ(check.Places.size(), 3u);
-    for (const CheckPlace& place : check.Places)
-        EXPECT_EQ(place.Sum.Value, RigidTermsAt(values, place.At.Value).Exponent);
-    EXPECT_EQ(check.Places[2].At.Value, sheet.D);
+    EXPECT_EQ(stated, Read(Expected(RigidDesign)));
 
     // Without a result there is nothing to check.
     EXPECT_TRUE(CheckRows(RecordOf(testing::ExampleSheet(testing::RigidExample, false),

@@ -241,10 +241,12 @@ def browsing(lang=None, width=1200, height=900, performance_log=False, zoom=1, m
     not yet opened: a phone's below the narrowest window the browser opens.
     `zoom` is the browser's zoom, as the viewport it leaves: a window of
     `width` pixels zoomed to 200 % shows the page `width / 2` CSS pixels
-    wide, each of two device pixels (in Chromium; WebKitGTK shows it in a
-    frame of that size, its pixels unchanged). `touch`: a touch screen of
-    that size, its pointer coarse (Chromium only). The browser is the
-    process's (browser.shared)."""
+    wide, each of two device pixels (in Chromium and Firefox; WebKitGTK
+    shows it in a frame of that size, its pixels unchanged). `touch`: a
+    touch screen of that size, its pointer coarse (Chromium only). The
+    browser is the process's (browser.shared)."""
+    if touch and ENGINE != "chromium":
+        raise ValueError(f"{ENGINE}: no touch screen is emulated")
     css = (round(width / zoom), round(height / zoom))
     narrow = css[0] < browser.NARROWEST[ENGINE]
     frame = css if ENGINE == "webkitgtk" and (narrow or zoom != 1) else None
@@ -253,7 +255,10 @@ def browsing(lang=None, width=1200, height=900, performance_log=False, zoom=1, m
     if minimum_font_size:
         settings["minimum_font_size"] = minimum_font_size
     with browser.shared(ENGINE, **settings) as driver:
-        driver.set_window_size(*window)
+        if ENGINE == "firefox":  # its viewport itself, in CSS pixels of `zoom` device pixels
+            driver.set_window_size(*css, scale=zoom if zoom != 1 else None)
+        else:
+            driver.set_window_size(*window)
         if ENGINE == "chromium" and (window[0] < browser.NARROWEST["chromium"] or touch):
             browser.emulate_screen(driver, *css)
         elif ENGINE == "chromium" and zoom != 1:

@@ -29,8 +29,9 @@ RECORD = page.test_data("texts")["record"]
 HEADING, CHANGED, NO_RESULT = RECORD["heading"], RECORD["dataChanged"], RECORD["noResult"]
 MONTHS = ["enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto",
           "septiembre", "octubre", "noviembre", "diciembre"]
-# Where the PDFs and their pictures are kept to be looked at.
-PRINTED = os.path.join(page.STATE, "printed")
+# Where the PDFs and their pictures are kept to be looked at, a folder for
+# each browser that prints (their tests may run at once).
+PRINTED = os.path.join(page.STATE, "printed", page.ENGINE)
 
 
 def rigid_example():
@@ -97,12 +98,14 @@ class PrintedRecord(page.PageTest):
         now = datetime.datetime.now()
         self.assertTrue(any(f"de {MONTHS[now.month - 1]} de {now.year}" in line for line in lines), lines[:4])
 
-    def assert_lines_in_order(self, expected, lines):
-        """Each of `expected` a whole line, after the one before it."""
-        at = 0
+    def assert_lines_printed(self, expected, lines):
+        """Each of `expected` printed whole, whatever line breaks a column
+        puts inside it. The data stand in two columns, which the PDF's text
+        does not give back in reading order: the order is the record's
+        (RecordOnScreen)."""
+        text = " " + " ".join(lines) + " "
         for line in squeezed("\n".join(expected)):
-            self.assertIn(line, lines[at:], f"not after line {at}")
-            at = lines.index(line, at) + 1
+            self.assertIn(f" {line} ", text)
 
     def assert_changed(self, lines, changed):
         """Whether the page says the data changed: one sentence, whatever its line breaks."""
@@ -116,7 +119,7 @@ class PrintedRecord(page.PageTest):
                 lines, pages = self.printed(paper, "rigid-design")
                 self.assertEqual(pages, 1)
                 self.assert_heading(lines)
-                self.assert_lines_in_order(rigid_lines(), lines)
+                self.assert_lines_printed(rigid_lines(), lines)
                 self.assert_changed(lines, False)
                 # Below the result the check: the equation, Q and log10 W18,
                 # the terms in a table.
@@ -129,6 +132,10 @@ class PrintedRecord(page.PageTest):
                 # The window's buttons and links are not printed.
                 for word in ("Calcular", "Salir", "Manual de usuario"):
                     self.assertNotIn(word, lines)
+        # The order the page prints them in.
+        written = self.form.js("return [...document.querySelectorAll("
+                               "'.record-body .record-entry, .record-body .record-caption')].map(e => e.textContent)")
+        self.assertEqual(squeezed("\n".join(written)), rigid_lines())
 
     def test_after_a_refusal_the_record_keeps_the_calculated_data_and_says_they_changed(self):
         example = rigid_example()
@@ -143,8 +150,23 @@ class PrintedRecord(page.PageTest):
                 self.assertEqual(pages, 1)
                 self.assert_heading(lines)
                 self.assert_changed(lines, True)
-                self.assert_lines_in_order(rigid_lines(), lines)
-                self.assertNotIn(page.spoken_names("Option1_1")["Text2"] + ": 0.9", lines)
+                self.assert_lines_printed(rigid_lines(), lines)
+                self.assertNotIn(page.spoken_names("Option1_1")["Text2"] + ": 0.9", " ".join(lines))
+
+    def test_the_longest_record_on_one_page_of_either_paper(self):
+        """The thickest slab with its observation, and the notice that the
+        data changed since."""
+        example = page.worked_example("ThickRigid")
+        self.form.run_example(example)
+        self.form.type("Text7", "6000000")
+        warning = page.test_data("texts")["messages"]["ThicknessWarning"]
+        for paper in PAPERS:
+            with self.subTest(paper):
+                lines, pages = self.printed(paper, "longest")
+                self.assertEqual(pages, 1)
+                self.assert_changed(lines, True)
+                self.assertIn(warning, " ".join(lines))
+                self.assert_lines_printed(["ZR: -3.750"], lines)
 
     def test_the_longest_pages_fit_one_sheet(self):
         """A design's check below the notice and an observation."""
@@ -168,12 +190,13 @@ class PrintedRecord(page.PageTest):
                 lines, pages = self.printed(paper, "no-result")
                 self.assertEqual(pages, 1)
                 self.assert_heading(lines)
-                self.assert_lines_in_order(["Tipo de Pavimento: Pavimento flexible",
+                self.assert_lines_printed(["Tipo de Pavimento: Pavimento flexible",
                                             f"Tipo de Análisis: {mode['Option2_0']}",
                                             f"{names['Combo1']}: {RECORD['noLevelChosen']}", f"{names['Text3']}: 4.2",
                                             NO_RESULT], lines)
                 untyped = (names["Text2"] + ":", mode["Label4"] + ":", "W18:", "SN:")
-                self.assertFalse([line for line in lines if line.startswith(untyped)], lines)
+                joined = " " + " ".join(lines)
+                self.assertFalse([name for name in untyped if f" {name}" in joined], lines)
                 self.assert_changed(lines, False)
 
 

@@ -36,23 +36,29 @@ navigator.clipboard.read().then(async (items) => {
 
 
 class Tables(html.parser.HTMLParser):
-    """The cells of every table, row by row."""
+    """The cells of every table, row by row; the value and format each
+    numeric cell gives spreadsheets, by the text it shows; the document's
+    language, as the first element to declare one says."""
 
     def __init__(self):
         super().__init__()
-        self.tables, self.cell = [], None
+        self.tables, self.cell, self.numbers, self.lang = [], None, {}, None
 
     def handle_starttag(self, tag, attrs):
+        if self.lang is None and dict(attrs).get("lang"):
+            self.lang = dict(attrs)["lang"]
         if tag == "table":
             self.tables.append([])
         elif tag == "tr":
             self.tables[-1].append([])
         elif tag in ("td", "th"):
-            self.cell = ""
+            self.cell, self.attrs = "", dict(attrs)
 
     def handle_endtag(self, tag):
         if tag in ("td", "th"):
             self.tables[-1][-1].append(self.cell)
+            if "sdval" in self.attrs:
+                self.numbers[self.cell] = tuple(self.attrs.get(a) for a in ("sdval", "sdnum", "x:num"))
             self.cell = None
 
     def handle_data(self, data):
@@ -91,10 +97,11 @@ class FooterButtons(page.PageTest):
         self.form.run_example(rigid_example())
         # The copy event as the browser raises it on Ctrl+C, with its own
         # clipboard data: what the page puts there is what is copied.
-        copied = self.form.js("""const data = new DataTransfer();
+        # (Read from the event: Firefox's event holds a copy of the data it was given.)
+        copied = self.form.js("""const copy = new ClipboardEvent('copy', { clipboardData: new DataTransfer(), bubbles: true, cancelable: true });
             document.getElementById('Option1_1').querySelector('input').focus();
-            document.dispatchEvent(new ClipboardEvent('copy', { clipboardData: data, bubbles: true, cancelable: true }));
-            return data.getData('text/plain');""")
+            document.dispatchEvent(copy);
+            return copy.clipboardData.getData('text/plain');""")
         self.assertEqual(copied, self.form.shown("Text6"))
         self.assertTrue(copied)
         self.form.wait_for(lambda: said(self.form) == RECORD["resultCopied"], "the copy said")
@@ -102,14 +109,14 @@ class FooterButtons(page.PageTest):
         # A selection in a field is the field's to copy.
         copied = self.form.js("""const field = document.getElementById('Text2');
             field.focus(); field.select();
-            const data = new DataTransfer();
-            field.dispatchEvent(new ClipboardEvent('copy', { clipboardData: data, bubbles: true, cancelable: true }));
-            return data.getData('text/plain');""")
+            const copy = new ClipboardEvent('copy', { clipboardData: new DataTransfer(), bubbles: true, cancelable: true });
+            field.dispatchEvent(copy);
+            return copy.clipboardData.getData('text/plain');""")
         self.assertEqual(copied, "")
 
 
 @page.lacks("webkitgtk", "its WebDriver can neither grant nor deny the clipboard permission")
-class ClipboardInChromium(unittest.TestCase):
+class Clipboard(unittest.TestCase):
     def setUp(self):
         self.browser = page.opened(lang="es-CO")
         self.form = self.browser.__enter__()
@@ -117,9 +124,11 @@ class ClipboardInChromium(unittest.TestCase):
         self.origin = page.site_url().split("/", 3)
         self.origin = "/".join(self.origin[:3])
 
-    def permit(self, setting):
+    def permit(self, setting, form=None):
+        if page.ENGINE == "firefox":  # no permission asked: a click may write, and automation may read
+            return
         for name in ("clipboard-read", "clipboard-write"):
-            self.form.driver.execute_cdp_cmd("Browser.setPermission", {
+            (form or self.form).driver.execute_cdp_cmd("Browser.setPermission", {
                 "permission": {"name": name},
                 "setting": setting, "origin": self.origin})
 
@@ -142,6 +151,7 @@ class ClipboardInChromium(unittest.TestCase):
         self.assertEqual(len(tables.tables), 1)
         rows = rigid_rows()
         self.assertEqual(tables.tables[0], [RECORD["headings"]] + rows)
+        self.assertEqual(tables.lang, "es")
         lines = [line for line in held["text/plain"].split("\r\n") if line]
         self.assertTrue(lines[0].startswith("Viandor "), lines[0])
         at = lines.index("\t".join(RECORD["headings"]))
@@ -152,6 +162,29 @@ class ClipboardInChromium(unittest.TestCase):
         self.form.press(page.Keys.CONTROL, "c")
         self.assertEqual(self.clipboard().get("text/plain"), "10,00")
 
+    @page.lacks("firefox", "its clipboard gives a page the HTML back without the spreadsheets' "
+                           "attributes (sanitized on reading), so they cannot be read back")
+    def test_numbers_keep_their_values_whatever_the_pages_mark(self):
+        """A page in Latin American Spanish writes -1.645 where a Colombian
+        page writes -1,645; pasted into a spreadsheet of either region, each
+        numeric cell gives the same value in the forms spreadsheets read."""
+        expected = {"-1.645": ("-1.645", "1033;0;0.000"), "10.00": ("10", "1033;0;0.00"),
+                    "25.4": ("25.4", "1033;0;General"), "5100000": ("5100000", "1033;0;General")}
+        with page.opened(lang="es-419") as latin_american:
+            for form, mark in ((latin_american, "."), (self.form, ",")):
+                with self.subTest(mark=mark):
+                    self.permit("granted", form)
+                    form.run_example(page.worked_example("RigidExample", mark))
+                    form.driver.find_element(page.By.ID, "copy-record").click()
+                    form.wait_for(lambda: said(form) == RECORD["copied"], "the copy said")
+                    tables = Tables()
+                    tables.feed(form.driver.execute_async_script(READ_CLIPBOARD)["text/html"])
+                    for shown, (value, code) in expected.items():
+                        self.assertEqual(tables.numbers.get(shown.replace(".", mark)), (value, code, value), shown)
+                    self.assertNotIn("Pavimento rígido", tables.numbers)
+
+    @page.lacks("firefox", "it has no clipboard permission to deny (BiDi's permissions.setPermission "
+                           "knows no clipboard-read nor clipboard-write)")
     def test_a_refused_clipboard_is_said_and_nothing_else_changes(self):
         self.permit("denied")
         self.form.run_example(page.worked_example("RigidExample", ","))

@@ -195,8 +195,8 @@ class RecordTest : public QObject {
         print.Across = Squeezed(Run(pdftotext, {"-layout", pdf, "-"}));
         return print;
     }
-    std::pair<QStringList, int> Printed() {
-        const Print print = PrintedOn(QPageSize::A4);
+    std::pair<QStringList, int> Printed(QPageSize::PageSizeId paper = QPageSize::A4) {
+        const Print print = PrintedOn(paper);
         return {print.Lines, print.Sheets == 1 ? print.Pages : print.Sheets};
     }
 
@@ -259,16 +259,25 @@ private slots:
     void theLongestRecordsFitOnePage_data() {
         QTest::addColumn<ExampleRun>("run");
         QTest::addColumn<int>("paper");
-        for (const auto& [name, example] :
-             {std::pair{"minimum slab", &MinimumRigid}, std::pair{"70,50 plg", &ThickRigid}}) {
-            QTest::addRow("%s, A4", name) << ExampleRun{example, false} << int(QPageSize::A4);
-            QTest::addRow("%s, Letter", name)
-                << ExampleRun{example, false} << int(QPageSize::Letter);
-        }
+        QTest::addColumn<QString>("observation");
+        QTest::addColumn<QString>("zr"); // the ZR line, with the list's three decimals
+        const struct {
+            const char* Name;
+            const WorkedExample* Example;
+            const char *Observation, *Zr;
+        } longest[]{{"minimum slab", &MinimumRigid, MinimumWarning, ""},
+                    {"70,50 plg", &ThickRigid, ThicknessWarning, "ZR: -3.750"}};
+        for (const auto& c : longest)
+            for (const auto& [paper, size] :
+                 {std::pair{"A4", QPageSize::A4}, std::pair{"Letter", QPageSize::Letter}})
+                QTest::addRow("%s, %s", c.Name, paper) << ExampleRun{c.Example, false} << int(size)
+                                                       << QString(c.Observation) << QString(c.Zr);
     }
     void theLongestRecordsFitOnePage() {
         QFETCH(ExampleRun, run);
         QFETCH(int, paper);
+        QFETCH(QString, observation);
+        QFETCH(QString, zr);
         ChooseMode(*form, true, false);
         Fill(*form, TypedWithMark(EntriesOf(*run.Example, false), mark));
         Press(*form, "Command1");
@@ -282,8 +291,9 @@ private slots:
         QCOMPARE(print.Pages, 1);
         QCOMPARE(print.Sheets, 1);
         const QString text = print.Lines.join(' ');
-        QVERIFY(text.contains(QString(DataChangedText)));
-        QVERIFY(text.contains("ADVERTENCIA"));
+        QVERIFY2(text.contains(QString(DataChangedText)), qPrintable(text));
+        QVERIFY2(text.contains(observation), qPrintable(text));
+        QVERIFY(zr.isEmpty() || print.Lines.contains(WithMark(zr)));
         QVERIFY2(print.Across.last().startsWith(Check().last()[0]),
                  qPrintable(print.Across.join('\n')));
     }
@@ -337,9 +347,12 @@ private slots:
 
         const QString html = data->html();
         QCOMPARE(html.count("<table"), 1);
-        QVERIFY(html.contains("<h1>" + Heading + "</h1>"));
+        QVERIFY(html.contains("<p><b>" + Heading + "</b></p>"));
+        // ZR's value for any spreadsheet, whatever the desktop's mark.
+        QVERIFY(html.contains("<td sdval=\"-1.645\" sdnum=\"1033;0;0.000\" x:num=\"-1.645\"") &&
+                html.contains(">" + WithMark("-1.645") + "</td>"));
         QList<QStringList> cells;
-        const QRegularExpression row("<tr>(.*?)</tr>"), cell("<t[hd]>(.*?)</t[hd]>");
+        const QRegularExpression row("<tr>(.*?)</tr>"), cell("<t[hd][^>]*>(.*?)</t[hd]>");
         for (const auto& r : row.globalMatch(html)) {
             QStringList texts;
             for (const auto& c : cell.globalMatch(r.captured(1)))
@@ -425,9 +438,9 @@ private slots:
         QCOMPARE(items[items.size() - RecordItems.size() - 1], QString("-"));
     }
 
-    // On Windows the three are also in the system menu (Alt+Space), and a
-    // command chosen there runs its action.
-    void theSystemMenuHoldsTheThree() {
+    // On Windows the window menu's items are also in the system menu
+    // (Alt+Space), and a command chosen there runs its action.
+    void theSystemMenuHoldsTheWindowMenu() {
 #ifndef Q_OS_WIN
         QSKIP("the system menu is Windows' own");
 #else
@@ -438,20 +451,22 @@ private slots:
         HMENU menu = GetSystemMenu(window, FALSE);
         QVERIFY(menu != nullptr);
         const int count = GetMenuItemCount(menu);
-        QVERIFY(count > 4);
+        QVERIFY(count > 6);
         QStringList items;
-        for (int i = count - 3; i < count; ++i) {
+        for (int i = count - 6; i < count; ++i) {
             wchar_t text[200] = {};
             GetMenuStringW(menu, i, text, 200, MF_BYPOSITION);
-            items << QString::fromWCharArray(text).section('\t', 0, 0);
+            items << (GetMenuState(menu, i, MF_BYPOSITION) & MF_SEPARATOR
+                          ? QString("-")
+                          : QString::fromWCharArray(text).section('\t', 0, 0));
         }
-        QCOMPARE(items, (QStringList{"Imprimir registro de diseño…", "Copiar registro de diseño",
-                                     "Copiar resultado"}));
-        QCOMPARE(GetMenuState(menu, count - 4, MF_BYPOSITION) & MF_SEPARATOR, UINT(MF_SEPARATOR));
+        QCOMPARE(items,
+                 (QStringList{"-", "Imprimir registro de diseño…", "Copiar registro de diseño",
+                              "Copiar resultado", "-", "Manual de usuario (F1)"}));
         QApplication::clipboard()->clear();
-        SendMessageW(window, WM_SYSCOMMAND, GetMenuItemID(menu, count - 1), 0);
+        SendMessageW(window, WM_SYSCOMMAND, GetMenuItemID(menu, count - 3), 0);
         QCOMPARE(QApplication::clipboard()->text(), WithMark("10.00"));
-        SendMessageW(window, WM_SYSCOMMAND, GetMenuItemID(menu, count - 2), 0);
+        SendMessageW(window, WM_SYSCOMMAND, GetMenuItemID(menu, count - 4), 0);
         QVERIFY(QApplication::clipboard()->mimeData()->hasHtml());
 #endif
     }
