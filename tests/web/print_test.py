@@ -132,10 +132,12 @@ class PrintedRecord(page.PageTest):
                 # The window's buttons and links are not printed.
                 for word in ("Calcular", "Salir", "Manual de usuario"):
                     self.assertNotIn(word, lines)
-        # The order the page prints them in.
+        # The order the page prints them in, the check's lines last.
         written = self.form.js("return [...document.querySelectorAll("
                                "'.record-body .record-entry, .record-body .record-caption')].map(e => e.textContent)")
-        self.assertEqual(squeezed("\n".join(written)), rigid_lines())
+        check = RECORD["rigidCheck"]
+        self.assertEqual(squeezed("\n".join(written)),
+                         rigid_lines() + [check[0][0]] + [f"{name}: {value}" for name, value, *_ in check[1:4]])
 
     def test_after_a_refusal_the_record_keeps_the_calculated_data_and_says_they_changed(self):
         example = rigid_example()
