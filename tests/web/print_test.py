@@ -155,24 +155,12 @@ class PrintedRecord(page.PageTest):
                 self.assert_lines_printed(rigid_lines(), lines)
                 self.assertNotIn(page.spoken_names("Option1_1")["Text2"] + ": 0.9", " ".join(lines))
 
-    def test_the_longest_record_on_one_page_of_either_paper(self):
-        """The thickest slab with its observation, and the notice that the
-        data changed since."""
-        example = page.worked_example("ThickRigid")
-        self.form.run_example(example)
-        self.form.type("Text7", "6000000")
-        warning = page.test_data("texts")["messages"]["ThicknessWarning"]
-        for paper in PAPERS:
-            with self.subTest(paper):
-                lines, pages = self.printed(paper, "longest")
-                self.assertEqual(pages, 1)
-                self.assert_changed(lines, True)
-                self.assertIn(warning, " ".join(lines))
-                self.assert_lines_printed(["ZR: -3.750"], lines)
-
-    def test_the_longest_pages_fit_one_sheet(self):
-        """A design's check below the notice and an observation."""
-        for name in ("MinimumRigid", "ThickRigid"):
+    def test_the_longest_records_on_one_page_of_either_paper(self):
+        """A rigid design's check below its observation, the thickest slab's
+        or the minimum slab's, and the notice that the data changed since."""
+        messages = page.test_data("texts")["messages"]
+        for name, warning, zr in (("ThickRigid", "ThicknessWarning", "ZR: -3.750"),
+                                  ("MinimumRigid", "MinimumWarning", None)):
             self.form.open()
             self.form.run_example(page.worked_example(name))
             self.form.type("Text7", "6000000")
@@ -181,7 +169,9 @@ class PrintedRecord(page.PageTest):
                     lines, pages = self.printed(paper, f"longest-{name}")
                     self.assertEqual(pages, 1)
                     self.assert_changed(lines, True)
-                    self.assertIn("ADVERTENCIA", " ".join(lines))
+                    self.assertIn(messages[warning], " ".join(lines))
+                    if zr:
+                        self.assert_lines_printed([zr], lines)
                     self.assertTrue(self.across[-1].startswith(RECORD["rigidCheck"][-1][0]), self.across[-3:])
 
     def test_before_any_result_only_what_is_typed(self):
