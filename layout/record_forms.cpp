@@ -5,23 +5,10 @@
 #include "layout/record_forms.h"
 
 #include "engine/numbers.h"
+#include "layout/escaped_text.h"
 
 namespace viandor {
 namespace {
-
-std::string Escaped(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
 
 // A cell never holds a tab or a line break: either would start another cell.
 std::string Cell(std::string_view text) {
@@ -36,7 +23,7 @@ std::string Cell(std::string_view text) {
 void HtmlHeadings(std::string& html) {
     html += "<tr>";
     for (std::string_view heading : RecordColumns)
-        html += "<th>" + Escaped(heading) + "</th>";
+        html += "<th>" + HtmlEscaped(heading) + "</th>";
     html += "</tr>\n";
 }
 
@@ -48,11 +35,11 @@ void HtmlCell(std::string& html, std::string_view text, const std::optional<Cell
     html += "<td";
     if (number) {
         const std::string value = FormatNumber(number->Value, NumberPattern::Plain);
-        const std::string format = Escaped(number->Format);
+        const std::string format = HtmlEscaped(number->Format);
         html += " sdval=\"" + value + "\" sdnum=\"1033;0;" + format + "\" x:num=\"" + value +
                 "\" style=\"mso-number-format:&quot;" + format + "&quot;\"";
     }
-    html += ">" + Escaped(text) + "</td>";
+    html += ">" + HtmlEscaped(text) + "</td>";
 }
 
 // A quantity's name, with what is said of its value ("D, espesor mínimo").
@@ -153,14 +140,15 @@ std::string RecordHtml(const DesignRecord& record, std::string_view printed) {
     // the spreadsheet's first row tall and wrap it in a narrow column.
     std::string html = "<html lang=\"es\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\">\n"
                        "<head><meta charset=\"utf-8\"></head>\n<body>\n<div lang=\"es\">\n<p><b>" +
-                       Escaped(record.Title) + "</b></p>\n<p>" + Escaped(printed) + "</p>\n";
+                       HtmlEscaped(record.Title) + "</b></p>\n<p>" + HtmlEscaped(printed) +
+                       "</p>\n";
     if (const std::string_view state = StateLine(record); !state.empty())
-        html += "<p><strong>" + Escaped(state) + "</strong></p>\n";
+        html += "<p><strong>" + HtmlEscaped(state) + "</strong></p>\n";
     html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n<thead>";
     HtmlHeadings(html);
     html += "</thead>\n<tbody>\n";
     for (const RecordEntry& e : RecordRows(record)) {
-        html += "<tr><td>" + Escaped(NameCell(e)) + "</td>";
+        html += "<tr><td>" + HtmlEscaped(NameCell(e)) + "</td>";
         HtmlCell(html, e.Value, e.Number);
         HtmlCell(html, e.Unit, {});
         HtmlCell(html, e.SIValue, e.SINumber);

@@ -10,6 +10,7 @@
 #include "layout/captions.h"
 #include "layout/column.h"
 #include "layout/control_table.h"
+#include "layout/escaped_text.h"
 #include "web/control_names.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ std::string Number(double value) {
 std::string Px(int twips) { return Number(static_cast<double>(twips) / TwipsPerPixel) + "px"; }
 
 std::string Attribute(std::string_view name, std::string_view value) {
-    return " " + std::string(name) + "=\"" + Escaped(value) + "\"";
+    return " " + std::string(name) + "=\"" + HtmlEscaped(value) + "\"";
 }
 
 DesignSheet StartedSheet() {
@@ -128,7 +129,7 @@ private:
         switch (row.Kind) {
         case ControlKind::Frame: return Frame(row);
         case ControlKind::Label:
-            return "<div" + Identity(row) + ">" + Escaped(CaptionShown(sheet, row)) + "</div>";
+            return "<div" + Identity(row) + ">" + HtmlEscaped(CaptionShown(sheet, row)) + "</div>";
         case ControlKind::Option: return Option(row);
         case ControlKind::TextBox: return TextBox(row);
         case ControlKind::Combo: return Combo(row);
@@ -143,7 +144,7 @@ private:
         const std::string caption = CaptionShown(sheet, row);
         return "<div" + Identity(row) + " role=\"group\"" +
                (IsDynamicCaption(row.Name) ? Attribute("aria-label", caption) : "") +
-               "><span class=\"legend\" aria-hidden=\"true\">" + Escaped(caption) + "</span>" +
+               "><span class=\"legend\" aria-hidden=\"true\">" + HtmlEscaped(caption) + "</span>" +
                Lines(row.Name) + "</div>";
     }
 
@@ -155,7 +156,7 @@ private:
                     input += Attribute("name", group.Name) + Attribute("value", std::to_string(i)) +
                              " tabindex=\"0\"" + ((sheet.*group.Selection)[i] ? " checked" : "");
         return "<label" + Identity(row) + ">" + input + "><span>" +
-               Escaped(CaptionShown(sheet, row)) + "</span></label>";
+               HtmlEscaped(CaptionShown(sheet, row)) + "</span></label>";
     }
 
     std::string TextBox(const ControlRow& row) const {
@@ -195,7 +196,8 @@ private:
         const std::vector<std::string>& entries = sheet.View.*ReliabilityCombo.List;
         for (std::size_t i = 0; i < entries.size(); ++i)
             markup += "<li" + Attribute("id", list + "-" + std::to_string(i)) +
-                      " role=\"option\" aria-selected=\"false\">" + Escaped(entries[i]) + "</li>";
+                      " role=\"option\" aria-selected=\"false\">" + HtmlEscaped(entries[i]) +
+                      "</li>";
         return markup + "</ul></div>";
     }
 
@@ -204,7 +206,7 @@ private:
     std::string Button(const ControlRow& row) const {
         return "<button type=\"button\"" + Identity(row) + " tabindex=\"0\"" +
                (row.Name == CalculateButton.Name ? " data-needs-engine" : "") + ">" +
-               Escaped(CaptionShown(sheet, row)) + "</button>";
+               HtmlEscaped(CaptionShown(sheet, row)) + "</button>";
     }
 
     DesignSheet sheet;
@@ -212,20 +214,6 @@ private:
 };
 
 } // namespace
-
-std::string Escaped(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
 
 std::string FormMarkup() { return FormWriter().Form(); }
 

@@ -22,7 +22,4 @@ std::string FormMarkup();
 // Content-Security-Policy allows no style attribute.
 std::string PlacesStylesheet();
 
-// Text made safe for an HTML element's content or a quoted attribute.
-std::string Escaped(std::string_view text);
-
 } // namespace viandor::web

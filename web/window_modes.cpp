@@ -9,6 +9,7 @@
 #include "layout/binding.h"
 #include "layout/captions.h"
 #include "layout/control_table.h"
+#include "layout/escaped_text.h"
 
 #include <cstdio>
 #include <string>
@@ -17,23 +18,6 @@
 namespace viandor::web {
 namespace {
 
-std::string JsonString(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
-
 std::string JsonBool(bool value) { return value ? "true" : "false"; }
 
 // What a mode shows, in the shape of the engine's view of a sheet, and the
@@ -41,19 +25,19 @@ std::string JsonBool(bool value) { return value ? "true" : "false"; }
 std::string ModeJson(const DesignSheet& sheet) {
     std::string json = "{\"selections\":{";
     for (const OptionGroupBinding& group : OptionGroups)
-        json += (json.back() == '{' ? "" : ",") + JsonString(group.Name) + ":[" +
+        json += (json.back() == '{' ? "" : ",") + JsonQuoted(group.Name) + ":[" +
                 JsonBool((sheet.*group.Selection)[0]) + "," +
                 JsonBool((sheet.*group.Selection)[1]) + "]";
     json += "},\"captions\":{";
     for (std::string_view name : DynamicCaptionNames())
-        json += (json.back() == '{' ? "" : ",") + JsonString(name) + ":" +
-                JsonString(CaptionOf(sheet.View, name));
+        json += (json.back() == '{' ? "" : ",") + JsonQuoted(name) + ":" +
+                JsonQuoted(CaptionOf(sheet.View, name));
     json += "},\"fields\":{";
     for (const TextBinding& text : TextBindings) {
         const FieldState* state = RigidStateOf(sheet.View, text);
         if (state == nullptr)
             continue;
-        json += (json.back() == '{' ? "" : ",") + JsonString(text.Name) +
+        json += (json.back() == '{' ? "" : ",") + JsonQuoted(text.Name) +
                 ":{\"enabled\":" + JsonBool(state->Enabled) +
                 ",\"tabStop\":" + JsonBool(state->TabStop) +
                 ",\"buttonFace\":" + JsonBool(state->BackColor == SystemColor::ButtonFace) + "}";
@@ -63,9 +47,9 @@ std::string ModeJson(const DesignSheet& sheet) {
         if (!HasSpokenTexts(row))
             continue;
         const SpokenTexts spoken = SpokenTextsOf(sheet.View, row);
-        json += (json.back() == '{' ? "" : ",") + JsonString(row.Name) +
-                ":{\"name\":" + JsonString(spoken.Name) +
-                ",\"description\":" + JsonString(spoken.Description) + "}";
+        json += (json.back() == '{' ? "" : ",") + JsonQuoted(row.Name) +
+                ":{\"name\":" + JsonQuoted(spoken.Name) +
+                ",\"description\":" + JsonQuoted(spoken.Description) + "}";
     }
     return json + "}}";
 }
@@ -73,8 +57,8 @@ std::string ModeJson(const DesignSheet& sheet) {
 } // namespace
 
 std::string ModesJson() {
-    std::string json = "{\"form\":" + JsonString(FormName) +
-                       ",\"exit\":" + JsonString(ExitButton.Name) + ",\"modes\":[";
+    std::string json = "{\"form\":" + JsonQuoted(FormName) +
+                       ",\"exit\":" + JsonQuoted(ExitButton.Name) + ",\"modes\":[";
     for (int pavement = 0; pavement < 2; ++pavement) {
         for (int analysis = 0; analysis < 2; ++analysis) {
             DesignSheet sheet;

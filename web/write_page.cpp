@@ -11,6 +11,7 @@
 // the desktop's menu shares.
 
 #include "layout/control_table.h"
+#include "layout/escaped_text.h"
 #include "layout/record_commands.h"
 #include "web/window_markup.h"
 #include "web/window_modes.h"
@@ -57,9 +58,9 @@ int main(int argc, char** argv) {
     using namespace viandor;
     const std::pair<const char*, std::string> fields[] = {
         {"@VIANDOR_FORM@", web::FormMarkup()},
-        {"@VIANDOR_CAPTION@", web::Escaped(FormCaption)},
-        {"@PrintRecordButton@", web::Escaped(PrintRecordButton)},
-        {"@CopyRecordButton@", web::Escaped(CopyRecordButton)},
+        {"@VIANDOR_CAPTION@", HtmlEscaped(FormCaption)},
+        {"@PrintRecordButton@", HtmlEscaped(PrintRecordButton)},
+        {"@CopyRecordButton@", HtmlEscaped(CopyRecordButton)},
     };
     for (const auto& [key, value] : fields) {
         if (!Replace(page, key, value)) {

@@ -23,12 +23,12 @@
 #include "layout/binding.h"
 #include "layout/captions.h"
 #include "layout/column.h"
+#include "layout/escaped_text.h"
 #include "layout/release.h"
 #include "manual_examples.h"
 #include "tests/expected_texts.h"
 #include "tests/worked_examples.h"
 
-#include <cstdio>
 #include <span>
 #include <string>
 #include <utility>
@@ -36,34 +36,19 @@
 
 namespace {
 
-std::string Quoted(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
+using viandor::JsonQuoted;
 
 std::string Layout() {
     using namespace viandor;
-    std::string json = "{\"name\": " + Quoted(std::string(FormName)) +
+    std::string json = "{\"name\": " + JsonQuoted(std::string(FormName)) +
                        ", \"width\": " + std::to_string(FormWidth) +
                        ", \"height\": " + std::to_string(FormHeight) +
                        ", \"twipsPerPixel\": " + std::to_string(TwipsPerPixel) +
                        ", \"controls\": [";
     for (const ControlRow& row : ControlTable) {
         json += row.Name == ControlTable.front().Name ? "\n" : ",\n";
-        json += "{\"name\": " + Quoted(std::string(row.Name)) +
-                ", \"container\": " + Quoted(std::string(row.Container)) +
+        json += "{\"name\": " + JsonQuoted(std::string(row.Name)) +
+                ", \"container\": " + JsonQuoted(std::string(row.Container)) +
                 ", \"left\": " + std::to_string(row.Left) +
                 ", \"top\": " + std::to_string(row.Top) +
                 ", \"width\": " + std::to_string(row.Width) +
@@ -75,7 +60,7 @@ std::string Layout() {
     json += "\n], \"column\": [";
     for (const ColumnCell& cell : ColumnOrder) {
         json += cell.Name == ColumnOrder.front().Name ? "\n" : ",\n";
-        json += "{\"name\": " + Quoted(std::string(cell.Name)) +
+        json += "{\"name\": " + JsonQuoted(std::string(cell.Name)) +
                 ", \"beside\": " + (cell.Place == ColumnPlace::Beside ? "true" : "false") + "}";
     }
     return json + "\n]}\n";
@@ -102,16 +87,16 @@ std::string Longest() {
         json += json.size() > 1 ? ",\n" : "\n";
         json += "{\"name\": \"" + std::string(e->Rigid ? "rigid" : "flexible") + "\"";
         json += ", \"options\": [\"" + std::string(e->Rigid ? "Option1_1" : "Option1_0") +
-                "\", \"Option2_0\"], \"reliability\": " + Quoted(e->Common.Reliability) +
+                "\", \"Option2_0\"], \"reliability\": " + JsonQuoted(e->Common.Reliability) +
                 ", \"texts\": {";
         bool first = true;
         for (const auto& [name, text] : texts) {
             if (text.empty())
                 continue;
-            json += (first ? "" : ", ") + Quoted(name) + ": " + Quoted(text);
+            json += (first ? "" : ", ") + JsonQuoted(name) + ": " + JsonQuoted(text);
             first = false;
         }
-        json += "}, \"result\": " + Quoted(e->Design) + "}";
+        json += "}, \"result\": " + JsonQuoted(e->Design) + "}";
     }
     return json + "\n]\n";
 }
@@ -126,14 +111,14 @@ std::string Examples() {
     };
     std::string json = "{";
     for (const auto& [name, e] : examples) {
-        json += (e == examples[0].second ? "\n" : ",\n") + Quoted(name) + ": {";
+        json += (e == examples[0].second ? "\n" : ",\n") + JsonQuoted(name) + ": {";
         json += "\"rigid\": " + std::string(e->Rigid ? "true" : "false") +
-                ", \"texts\": {\"Combo1\": " + Quoted(e->Common.Reliability);
+                ", \"texts\": {\"Combo1\": " + JsonQuoted(e->Common.Reliability);
         for (const auto& [control, text] : TextsOf(*e))
             if (!text.empty())
-                json += ", " + Quoted(control) + ": " + Quoted(text);
-        json += "}, \"design\": " + Quoted(e->Design) + ", \"slab\": " + Quoted(e->Slab) +
-                ", \"traffic\": " + Quoted(e->Traffic) + "}";
+                json += ", " + JsonQuoted(control) + ": " + JsonQuoted(text);
+        json += "}, \"design\": " + JsonQuoted(e->Design) + ", \"slab\": " + JsonQuoted(e->Slab) +
+                ", \"traffic\": " + JsonQuoted(e->Traffic) + "}";
     }
     return json + "\n}\n";
 }
@@ -161,9 +146,10 @@ std::string Texts() {
         {"ThicknessWarning", ThicknessWarning},
         {"MinimumWarning", MinimumWarning},
     };
-    std::string json = "{\"warningTitle\": " + Quoted(WarningTitleText) + ",\n\"messages\": {";
+    std::string json = "{\"warningTitle\": " + JsonQuoted(WarningTitleText) + ",\n\"messages\": {";
     for (const auto& [name, text] : messages)
-        json += (name == messages[0].first ? "\n" : ",\n") + Quoted(name) + ": " + Quoted(text);
+        json +=
+            (name == messages[0].first ? "\n" : ",\n") + JsonQuoted(name) + ": " + JsonQuoted(text);
     json += "},\n\"captions\": {";
     const std::pair<const char*, const ModeCaptions*> modes[] = {
         {"Option1_0 Option2_0", &FlexibleDesignCaptions},
@@ -172,11 +158,13 @@ std::string Texts() {
         {"Option1_1 Option2_1", &RigidTrafficCaptions},
     };
     for (const auto& [options, c] : modes) {
-        json += (c == modes[0].second ? "\n" : ",\n") + Quoted(options) + ": {";
-        json += "\"Frame4\": " + Quoted(c->Frame4) + ", \"Label4\": " + Quoted(c->Label4) +
-                ", \"Label5\": " + Quoted(c->Label5) + ", \"Option2_0\": " + Quoted(c->Option2_0) +
-                ", \"Label7\": " + Quoted(c->Label7) + ", \"Label6\": " + Quoted(c->Label6) +
-                ", \"Frame6\": " + Quoted(c->Frame6) + "}";
+        json += (c == modes[0].second ? "\n" : ",\n") + JsonQuoted(options) + ": {";
+        json += "\"Frame4\": " + JsonQuoted(c->Frame4) + ", \"Label4\": " + JsonQuoted(c->Label4) +
+                ", \"Label5\": " + JsonQuoted(c->Label5) +
+                ", \"Option2_0\": " + JsonQuoted(c->Option2_0) +
+                ", \"Label7\": " + JsonQuoted(c->Label7) +
+                ", \"Label6\": " + JsonQuoted(c->Label6) +
+                ", \"Frame6\": " + JsonQuoted(c->Frame6) + "}";
     }
     json += "},\n\"spoken\": {";
     const std::pair<const char*, std::span<const SpokenControl>> spoken[] = {
@@ -186,27 +174,28 @@ std::string Texts() {
         {"Option1_1", SpokenRigid},
     };
     for (const auto& [group, rows] : spoken) {
-        json += (group == spoken[0].first ? "\n" : ",\n") + Quoted(group) + ": [";
+        json += (group == spoken[0].first ? "\n" : ",\n") + JsonQuoted(group) + ": [";
         for (const SpokenControl& row : rows)
-            json += (&row == &rows.front() ? "" : ", ") + std::string("[") + Quoted(row.Control) +
-                    ", " + Quoted(row.Name) + ", " + Quoted(row.Description) + "]";
+            json += (&row == &rows.front() ? "" : ", ") + std::string("[") +
+                    JsonQuoted(row.Control) + ", " + JsonQuoted(row.Name) + ", " +
+                    JsonQuoted(row.Description) + "]";
         json += "]";
     }
-    json += "},\n\"record\": {\"heading\": " + Quoted(RecordHeading(viandor::Version)) +
+    json += "},\n\"record\": {\"heading\": " + JsonQuoted(RecordHeading(viandor::Version)) +
             ",\n\"headings\": [";
     for (const char* heading : RecordHeadings)
-        json += (heading == RecordHeadings[0] ? "" : ", ") + Quoted(heading);
-    json += "],\n\"noResult\": " + Quoted(NoResultText) +
-            ",\n\"dataChanged\": " + Quoted(DataChangedText) +
-            ",\n\"noLevelChosen\": " + Quoted(NoLevelChosenText) +
-            ",\n\"copied\": " + Quoted(RecordCopiedText) +
-            ",\n\"resultCopied\": " + Quoted(ResultCopiedText) +
-            ",\n\"refused\": " + Quoted(ClipboardRefusedText) + ",\n\"rigidExample\": [";
+        json += (heading == RecordHeadings[0] ? "" : ", ") + JsonQuoted(heading);
+    json += "],\n\"noResult\": " + JsonQuoted(NoResultText) +
+            ",\n\"dataChanged\": " + JsonQuoted(DataChangedText) +
+            ",\n\"noLevelChosen\": " + JsonQuoted(NoLevelChosenText) +
+            ",\n\"copied\": " + JsonQuoted(RecordCopiedText) +
+            ",\n\"resultCopied\": " + JsonQuoted(ResultCopiedText) +
+            ",\n\"refused\": " + JsonQuoted(ClipboardRefusedText) + ",\n\"rigidExample\": [";
     auto rows = [&json](std::span<const RecordCells> cells) {
         for (const RecordCells& row : cells)
-            json += (&row == cells.data() ? "\n[" : ",\n[") + Quoted(row.Name) + ", " +
-                    Quoted(row.Value) + ", " + Quoted(row.Unit) + ", " + Quoted(row.SIValue) +
-                    ", " + Quoted(row.SIUnit) + "]";
+            json += (&row == cells.data() ? "\n[" : ",\n[") + JsonQuoted(row.Name) + ", " +
+                    JsonQuoted(row.Value) + ", " + JsonQuoted(row.Unit) + ", " +
+                    JsonQuoted(row.SIValue) + ", " + JsonQuoted(row.SIUnit) + "]";
     };
     rows(RigidExampleRecord);
     json += "],\n\"rigidCheck\": [";
@@ -226,21 +215,21 @@ int PrintManual() {
         }
         const DesignSheet& sheet = example.Sheet;
         json += json.size() > 1 ? ",\n" : "\n";
-        json += "{\"name\": " + Quoted(example.Name);
+        json += "{\"name\": " + JsonQuoted(example.Name);
         json += ", \"options\": [\"" + std::string(sheet.Option1[0] ? "Option1_0" : "Option1_1") +
                 "\", \"" + (sheet.Option2[0] ? "Option2_0" : "Option2_1") + "\"]";
-        json += ", \"reliability\": " + Quoted(sheet.Combo1);
+        json += ", \"reliability\": " + JsonQuoted(sheet.Combo1);
         json += ", \"texts\": {";
         bool first = true;
         for (const TextBinding& text : TextBindings) {
             if (text.Way != Direction::Input || (sheet.*text.Member).empty())
                 continue;
-            json += (first ? "" : ", ") + Quoted(std::string(text.Name)) + ": " +
-                    Quoted(sheet.*text.Member);
+            json += (first ? "" : ", ") + JsonQuoted(std::string(text.Name)) + ": " +
+                    JsonQuoted(sheet.*text.Member);
             first = false;
         }
-        json += "}, \"result\": " + Quoted(example.Result);
-        json += ", \"observation\": " + Quoted(example.Observation) + "}";
+        json += "}, \"result\": " + JsonQuoted(example.Result);
+        json += ", \"observation\": " + JsonQuoted(example.Observation) + "}";
     }
     json += "\n]\n";
     std::fputs(json.c_str(), stdout);
