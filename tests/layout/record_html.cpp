@@ -34,8 +34,8 @@ int main(int argc, char** argv) {
     Calculate(sheet, [&refused](std::string_view, std::string_view) { refused = true; });
     if (refused)
         return 1;
-    std::fputs(RecordHtml(RecordOf(sheet, RecordState::Current), "14 de diciembre de 2026, 04:30")
-                   .c_str(),
-               stdout);
+    std::fputs(
+        RecordHtml(RecordOf(sheet, RecordState::Current), "14 de diciembre de 2026, 04:30").c_str(),
+        stdout);
     return 0;
 }
