@@ -54,9 +54,6 @@ struct RecordEntry {
     bool operator==(const RecordEntry&) const = default;
 };
 
-// Said after the minimum slab, which the window shows as "5.00 mín.".
-inline constexpr std::string_view MinimumSlabNote = "espesor mínimo";
-
 // Whether the record holds a result, and whether the window still shows the
 // data it was calculated from.
 enum class RecordState { NoResult, Current, Stale };

@@ -8,7 +8,6 @@
 #include "engine/modes.h"
 #include "engine/numbers.h"
 #include "engine/rigid.h"
-#include "layout/design_record.h"
 #include "layout/record_values.h"
 
 #include <array>
@@ -149,7 +148,7 @@ RecordCheck RigidCheck(const DesignSheet& sheet) {
     // The slab the result reports: the half inch the search's was rounded
     // up to, or the nomograph's thinnest shown in its place.
     const double shown = ShownSlab(sheet);
-    check.Place(shown == sheet.D ? RoundedUp : MinimumSlabNote, shown, WrittenAs::Reported);
+    check.Place(AtMinimumSlab(sheet) ? MinimumSlabNote : RoundedUp, shown, WrittenAs::Reported);
     Add(check, at(shown));
     return std::move(check).Done();
 }

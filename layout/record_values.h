@@ -25,6 +25,9 @@ struct CellNumber {
     bool operator==(const CellNumber&) const = default;
 };
 
+// Said after the minimum slab, which the window shows as "5.00 mín.".
+inline constexpr std::string_view MinimumSlabNote = "espesor mínimo";
+
 // A figure written: its text with the sheet's mark, and its cell.
 struct Figure {
     std::string Text;
