@@ -2,16 +2,21 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Writes the page's one stylesheet from its parts, in order, at build time:
-# one file for the browser to fetch before the window's first paint. The
-# printed page's part comes last, for print media only.
-#   cmake -DOUT=viandor.css -DPARTS=a.css|b.css -DPRINT=print.css -P stylesheet.cmake
+# Writes one of the page's stylesheets from its parts, in order, at build
+# time, without the comments and indentation, which the browser does not
+# need: the stylesheet the first paint waits for must arrive in the first
+# round trip of a new connection (about 14 KB) to come soonest.
+#   cmake -DOUT=viandor.css -DPARTS=a.css|b.css -P stylesheet.cmake
 
 string(REPLACE "|" ";" parts "${PARTS}")
-file(WRITE ${OUT} "")
+set(sheet "")
 foreach(part IN LISTS parts)
   file(READ ${part} text)
-  file(APPEND ${OUT} "${text}")
+  string(APPEND sheet "${text}\n")
 endforeach()
-file(READ ${PRINT} text)
-file(APPEND ${OUT} "@media print {\n${text}}\n")
+# A comment runs from /* to the first */ (CSS comments do not nest).
+string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" "" sheet "${sheet}")
+string(REGEX REPLACE "\n[ \t]+" "\n" sheet "${sheet}")
+string(REGEX REPLACE "\n\n+" "\n" sheet "${sheet}")
+string(REGEX REPLACE "^\n" "" sheet "${sheet}")
+file(WRITE ${OUT} "${sheet}")

@@ -5,10 +5,13 @@
 // Writes the site's index.html from its template, with the window in it,
 // the stylesheet of the window's places and the module of its modes' data,
 // at build time:
-//   write_page TEMPLATE INDEX_HTML PLACES_CSS MODES_JS
+//   write_page TEMPLATE ICON_SVG INDEX_HTML PLACES_CSS MODES_JS
 // The template's @VIANDOR_FORM@, @VIANDOR_CAPTION@ and record buttons'
 // keys are replaced by Form1's markup, the window's caption and the names
-// the desktop's menu shares.
+// the desktop's menu shares; @VIANDOR_ICON@ and @VIANDOR_ICON_URL@ by the
+// program's icon, drawn in the title bar and named as the page's icon. The
+// icon is in the page itself: fetched, it would compete on a slow network
+// with what the window's first paint needs.
 
 #include "layout/control_table.h"
 #include "layout/escaped_text.h"
@@ -16,10 +19,12 @@
 #include "web/window_markup.h"
 #include "web/window_modes.h"
 
+#include <cctype>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -34,6 +39,51 @@ bool Replace(std::string& text, const std::string& key, const std::string& value
     return found;
 }
 
+std::string Read(const char* path) {
+    std::ifstream source(path, std::ios::binary);
+    std::stringstream read;
+    read << source.rdbuf();
+    return source ? read.str() : std::string();
+}
+
+// The SVG image without its XML declaration and comments, which markup
+// inside HTML may not have, nor the blanks between its elements.
+std::string SvgElement(std::string svg) {
+    for (const auto& [open, close] : {std::pair{"<?", "?>"}, std::pair{"<!--", "-->"}}) {
+        for (std::size_t at; (at = svg.find(open)) != std::string::npos;)
+            svg.erase(at, svg.find(close, at) + std::string(close).size() - at);
+    }
+    svg.erase(0, svg.find("<svg"));
+    std::string element;
+    for (std::size_t at = 0; at < svg.size(); ++at) {
+        if (svg[at] == '>') {
+            element += '>';
+            at = svg.find_first_not_of(" \t\r\n", at + 1) - 1;
+        } else {
+            element += svg[at];
+        }
+    }
+    return element;
+}
+
+// The image as a data: address inside a double-quoted attribute: its
+// quotes made single, and only what a URL or the attribute cannot hold
+// percent-encoded.
+std::string DataUrl(const std::string& svg) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string url = "data:image/svg+xml,";
+    for (const unsigned char c : svg) {
+        if (c == '"') {
+            url += '\'';
+        } else if (c < ' ' || c >= 0x7f || c == '%' || c == '#' || c == '&') {
+            url += {'%', hex[c >> 4], hex[c & 15]};
+        } else {
+            url += static_cast<char>(c);
+        }
+    }
+    return url;
+}
+
 bool Write(const char* path, const std::string& text) {
     std::ofstream file(path, std::ios::binary);
     file << text;
@@ -43,16 +93,14 @@ bool Write(const char* path, const std::string& text) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
-        std::cerr << "usage: write_page TEMPLATE INDEX_HTML PLACES_CSS MODES_JS\n";
+    if (argc != 6) {
+        std::cerr << "usage: write_page TEMPLATE ICON_SVG INDEX_HTML PLACES_CSS MODES_JS\n";
         return 2;
     }
-    std::ifstream source(argv[1], std::ios::binary);
-    std::stringstream read;
-    read << source.rdbuf();
-    std::string page = read.str();
-    if (!source || page.empty()) {
-        std::cerr << "write_page: cannot read " << argv[1] << "\n";
+    std::string page = Read(argv[1]);
+    const std::string icon = SvgElement(Read(argv[2]));
+    if (page.empty() || icon.empty()) {
+        std::cerr << "write_page: cannot read " << argv[1] << " or " << argv[2] << "\n";
         return 1;
     }
     using namespace viandor;
@@ -61,6 +109,9 @@ int main(int argc, char** argv) {
         {"@VIANDOR_CAPTION@", HtmlEscaped(FormCaption)},
         {"@PrintRecordButton@", HtmlEscaped(PrintRecordButton)},
         {"@CopyRecordButton@", HtmlEscaped(CopyRecordButton)},
+        // A decoration beside the caption, as the desktop's title bar has.
+        {"@VIANDOR_ICON@", "<svg class=\"title-icon\" aria-hidden=\"true\"" + icon.substr(4)},
+        {"@VIANDOR_ICON_URL@", DataUrl(icon)},
     };
     for (const auto& [key, value] : fields) {
         if (!Replace(page, key, value)) {
@@ -72,9 +123,9 @@ int main(int argc, char** argv) {
         "// The window's modes, from the layout and binding tables (written by the build).\n"
         "export default " +
         web::ModesJson() + ";\n";
-    if (!Write(argv[2], page) || !Write(argv[3], web::PlacesStylesheet()) ||
-        !Write(argv[4], modes)) {
-        std::cerr << "write_page: cannot write " << argv[2] << ", " << argv[3] << " or " << argv[4]
+    if (!Write(argv[3], page) || !Write(argv[4], web::PlacesStylesheet()) ||
+        !Write(argv[5], modes)) {
+        std::cerr << "write_page: cannot write " << argv[3] << ", " << argv[4] << " or " << argv[5]
                   << "\n";
         return 1;
     }

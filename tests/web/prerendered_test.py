@@ -12,6 +12,7 @@ starts afresh, and what needs the engine says that it is still loading;
 what was typed and chosen meanwhile is the engine's once it has come."""
 
 import html.parser
+import urllib.parse
 import urllib.request
 
 import page
@@ -84,6 +85,26 @@ class BeforeAnyScript(page.PageTest):
         for name in ("Text1", "Text8", "Text9", "Text10"):
             self.assertIn("disabled", served.by_id[name]["attrs"], name)
         self.assertIn("readonly", served.by_id["Text6"]["attrs"])
+
+    def test_what_the_first_paint_waits_for_comes_in_one_round_trip(self):
+        # A new connection's first round trip brings ten segments (RFC 6928),
+        # 14,600 bytes with the response's head: on a slow network each file
+        # the window's first paint needs comes a round trip sooner within it.
+        # Nothing else is named before the paint: no image, no manifest.
+        with urllib.request.urlopen(page.site_url()) as response:
+            text = response.read()
+        served = Served(text.decode())
+        named = [(e["tag"], e["attrs"].get("rel"), e["attrs"].get("href") or e["attrs"].get("src"))
+                 for e in served.elements if e["tag"] in ("link", "script", "img")]
+        needed = [url for tag, rel, url in named if tag == "script" or rel in ("stylesheet", "modulepreload")]
+        self.assertEqual(sorted(rel or tag for tag, rel, url in named if url not in needed), ["icon"])
+        self.assertTrue(next(url for tag, rel, url in named if rel == "icon").startswith("data:image/svg+xml,"))
+        sizes = {"index.html": len(text)}
+        for url in needed:
+            with urllib.request.urlopen(urllib.parse.urljoin(page.site_url(), url)) as response:
+                sizes[url] = len(response.read())
+        self.assertIn("viandor.css", sizes)
+        self.assertEqual({url: size for url, size in sizes.items() if size > 14000}, {})
 
     def test_nothing_moves_when_the_scripts_take_over(self):
         # The page with every script refused by the host's policy (no

@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """The page is private and strict: no request leaves its origin, nothing is
-stored, and its Content-Security-Policy allows its own files only, with no
-inline script or handler and nothing refused while it runs."""
+stored, and its Content-Security-Policy allows its own files only (and
+images written into the page itself, its icon), with no inline script or
+handler and nothing refused while it runs."""
 
 import json
 import unittest
@@ -12,7 +13,7 @@ import urllib.parse
 
 import page
 
-POLICY = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'"
+POLICY = "default-src 'self'; img-src 'self' data:; script-src 'self' 'wasm-unsafe-eval'"
 
 
 class Privacy(unittest.TestCase):

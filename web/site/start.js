@@ -8,8 +8,9 @@
 // screen (its first contentful paint; at the latest a second after this, as
 // in a hidden tab, which paints nothing) its controls are bound to work
 // before the engine has come (form.js), and then the rest of the page and
-// the engine come (page.js): nothing of them delays the window. A module
-// that cannot be had is reported as an error on the window, for
+// the engine come (page.js): nothing of them delays the window, nor do the
+// app's manifest and the printed page's stylesheet, named only then. A
+// module that cannot be had is reported as an error on the window, for
 // start-failure.js to explain.
 
 import { arrange } from "./arrangement.js";
@@ -24,6 +25,11 @@ new Promise((resolve) => {
   new PerformanceObserver(painted).observe({ type: "paint", buffered: true });
   setTimeout(resolve, 1000);
 })
-  .then(() => import("./form.js"))
+  .then(() => {
+    const link = (attributes) => document.head.append(Object.assign(document.createElement("link"), attributes));
+    link({ rel: "manifest", href: "manifest.webmanifest" });
+    link({ rel: "stylesheet", href: "print.css", media: "print" });
+    return import("./form.js");
+  })
   .then(() => import("./page.js"))
   .catch((error) => window.dispatchEvent(new ErrorEvent("error", { error, message: String(error) })));
