@@ -8,10 +8,9 @@
 //   write_page TEMPLATE ICON_SVG INDEX_HTML PLACES_CSS MODES_JS
 // The template's @VIANDOR_FORM@, @VIANDOR_CAPTION@ and record buttons'
 // keys are replaced by Form1's markup, the window's caption and the names
-// the desktop's menu shares; @VIANDOR_ICON@ and @VIANDOR_ICON_URL@ by the
-// program's icon, drawn in the title bar and named as the page's icon. The
-// icon is in the page itself: fetched, it would compete on a slow network
-// with what the window's first paint needs.
+// the desktop's menu shares; @VIANDOR_ICON_URL@ by the program's icon,
+// written into the page (the page's icon and the title bar's): fetched, it
+// would compete on a slow network with what the window's first paint needs.
 
 #include "layout/control_table.h"
 #include "layout/escaped_text.h"
@@ -46,8 +45,8 @@ std::string Read(const char* path) {
     return source ? read.str() : std::string();
 }
 
-// The SVG image without its XML declaration and comments, which markup
-// inside HTML may not have, nor the blanks between its elements.
+// The SVG image without its XML declaration, comments and the blanks
+// between its elements, none of which an address of it needs.
 std::string SvgElement(std::string svg) {
     for (const auto& [open, close] : {std::pair{"<?", "?>"}, std::pair{"<!--", "-->"}}) {
         for (std::size_t at; (at = svg.find(open)) != std::string::npos;)
@@ -109,8 +108,6 @@ int main(int argc, char** argv) {
         {"@VIANDOR_CAPTION@", HtmlEscaped(FormCaption)},
         {"@PrintRecordButton@", HtmlEscaped(PrintRecordButton)},
         {"@CopyRecordButton@", HtmlEscaped(CopyRecordButton)},
-        // A decoration beside the caption, as the desktop's title bar has.
-        {"@VIANDOR_ICON@", "<svg class=\"title-icon\" aria-hidden=\"true\"" + icon.substr(4)},
         {"@VIANDOR_ICON_URL@", DataUrl(icon)},
     };
     for (const auto& [key, value] : fields) {

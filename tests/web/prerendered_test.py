@@ -90,15 +90,18 @@ class BeforeAnyScript(page.PageTest):
         # A new connection's first round trip brings ten segments (RFC 6928),
         # 14,600 bytes with the response's head: on a slow network each file
         # the window's first paint needs comes a round trip sooner within it.
-        # Nothing else is named before the paint: no image, no manifest.
+        # Nothing else is fetched before the paint: no image, no manifest.
         with urllib.request.urlopen(page.site_url()) as response:
             text = response.read()
         served = Served(text.decode())
         named = [(e["tag"], e["attrs"].get("rel"), e["attrs"].get("href") or e["attrs"].get("src"))
                  for e in served.elements if e["tag"] in ("link", "script", "img")]
         needed = [url for tag, rel, url in named if tag == "script" or rel in ("stylesheet", "modulepreload")]
-        self.assertEqual(sorted(rel or tag for tag, rel, url in named if url not in needed), ["icon"])
-        self.assertTrue(next(url for tag, rel, url in named if rel == "icon").startswith("data:image/svg+xml,"))
+        # The icon, the page's and the title bar's, is written into the page.
+        others = [(rel or tag, url) for tag, rel, url in named if url not in needed]
+        self.assertEqual(sorted(kind for kind, url in others), ["icon", "img"])
+        for kind, url in others:
+            self.assertTrue(url.startswith("data:image/svg+xml,"), kind)
         sizes = {"index.html": len(text)}
         for url in needed:
             with urllib.request.urlopen(urllib.parse.urljoin(page.site_url(), url)) as response:
