@@ -18,12 +18,10 @@
 #include "web/window_markup.h"
 #include "web/window_modes.h"
 
-#include <cctype>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
-#include <string_view>
 #include <utility>
 
 namespace {
