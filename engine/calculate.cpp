@@ -13,42 +13,46 @@
 namespace viandor {
 namespace {
 
-constexpr RangeCheck SoCheck{&DesignSheet::So, &DesignSheet::Text2, 0.2, 0.6,
+constexpr RangeCheck SoCheck{&DesignSheet::So, &SheetTexts::So, 0.2, 0.6,
                              "Rango de la desviación estándar total (So): 0.2 - 0.6"};
+
+// The serviceability loss PSIi − PSIf, the double difference compared
+// unrounded: 4.1 − 3.6 falls just short of 0.5 and is refused. A PSI that
+// reads as 0 is refused with it.
+constexpr struct {
+    double Min, Max;
+    const char* Message;
+} ServiceabilityLoss{
+    0.5, 3.0,
+    "Revise los valores de serviciabilidad. Rango de la pérdida de serviciabilidad: 0.5 - 3.0"};
 
 } // namespace
 
 void Calculate(DesignSheet& sheet, const WarningBox& warningBox) {
-    sheet.Label12.clear();
-    sheet.Zrgo = false;
+    sheet.Texts.Observation.clear();
 
-    if (const std::optional<double> zr = LookupReliability(sheet.Combo1)) {
-        sheet.Zr = *zr;
-        sheet.Zrgo = true;
-    }
-    if (!sheet.Zrgo) {
+    const std::optional<double> zr = LookupReliability(sheet.Texts.Reliability);
+    if (!zr) {
         warningBox("Debe seleccionar un valor de confiabilidad (R%) para el diseño.", WarningTitle);
         return;
     }
+    sheet.Zr = *zr;
 
     if (!ReadChecked(sheet, SoCheck, warningBox))
         return;
 
-    sheet.PSIi = ReadNumber(sheet.Text3);
-    sheet.PSIf = ReadNumber(sheet.Text4);
-    // The loss is the double difference, compared unrounded: 4.1 - 3.6 falls
-    // just short of 0.5 and is refused.
+    sheet.PSIi = ReadNumber(sheet.Texts.PSIi);
+    sheet.PSIf = ReadNumber(sheet.Texts.PSIf);
     const double loss = sheet.PSIi - sheet.PSIf;
-    if (sheet.PSIi == 0 || sheet.PSIf == 0 || !(loss >= 0.5 && loss <= 3.0)) {
-        warningBox(
-            "Revise los valores de serviciabilidad. Rango de la pérdida de serviciabilidad: 0.5 - 3.0",
-            WarningTitle);
+    if (sheet.PSIi == 0 || sheet.PSIf == 0 ||
+        !(loss >= ServiceabilityLoss.Min && loss <= ServiceabilityLoss.Max)) {
+        warningBox(ServiceabilityLoss.Message, WarningTitle);
         return;
     }
 
-    if (sheet.Option1[0]) {
+    if (sheet.Flexible()) {
         FlexibleBranch(sheet, warningBox);
-    } else if (sheet.Option1[1]) {
+    } else if (sheet.Rigid()) {
         RigidBranch(sheet, warningBox);
     }
 }

@@ -6,7 +6,7 @@
 // The "Calcular" command: checks the common inputs in their fixed order and
 // hands over to the branch of the selected pavement. A refusal shows one
 // message through the warning box and ends the command, leaving the last
-// result in Text6 and an empty Label12.
+// result and an empty observation.
 
 #include "engine/design_sheet.h"
 

@@ -3,75 +3,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The window's state held apart from any toolkit: what the user typed and
-// selected, what the calculation wrote, what the mode captions show, and the
-// working values of the last calculation.
+// A design as the engineer left it, apart from any toolkit: the texts typed
+// and the choices made, what the calculation wrote, and the working values of
+// the last calculation. How a face shows it is the layout's business.
 
-#include "engine/numbers.h"
-
-#include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace viandor {
 
-// The two desktop colours an input's background can take; the window maps
-// them to the desktop's own.
-enum class SystemColor { ButtonFace, WindowBackground };
+enum class PavementType { None, Flexible, Rigid };
 
-struct FieldState {
-    bool Enabled = true;
-    bool TabStop = true;
-    SystemColor BackColor = SystemColor::WindowBackground;
+// Design: the SN or slab D that a traffic needs; Traffic: the W18 that a
+// given SN or D carries.
+enum class AnalysisType { None, Design, Traffic };
+
+// What the fields hold, as text: typed by the user, exactly as left, or
+// written by the calculation.
+struct SheetTexts {
+    std::string Reliability = "Reliability (R)"; // the reliability level, a label of the list
+    std::string So;                              // overall standard deviation
+    std::string PSIi, PSIf;                      // initial and terminal serviceability
+    std::string Subgrade; // resilient modulus Mr (psi), flexible; reaction modulus k (pci), rigid
+    std::string Ec, Sc;   // the concrete's elastic modulus and modulus of rupture (psi), rigid only
+    std::string J, Cd;    // load transfer and drainage coefficients, rigid only
+    std::string AnalysisInput; // W18 (ESAL) to design for, or the SN / D (plg) to rate
+
+    std::string Result;      // SN, D (plg) or W18 (ESAL), as the analysis says
+    std::string Observation; // empty, or one warning
 };
 
-struct DesignSheet;
-
-// A quantity the analysis reads or writes, as a mode names it: its symbol,
-// its unit (empty for none), its number once a calculation has shown it, and
-// the pattern the result box writes it with.
-struct Quantity {
-    std::string_view Symbol, Unit;
-    double (*Value)(const DesignSheet&) = nullptr;
-    NumberPattern Pattern = NumberPattern::Plain;
-};
-
-// What the mode operations set and the window shows; never read by the
-// calculation.
-struct ViewState {
-    std::string Frame4, Label4, Label5, Label6, Label7, Frame6;
-    Quantity Text7, Text6; // what the analysis input and the result hold (Label7, Label6 name them)
-    std::array<std::string, 2> Option2{"", "Calcular W18"}; // option captions
-    FieldState Text1, Text8, Text9, Text10;                 // the rigid inputs
-    std::vector<std::string> Combo1;                        // the reliability list
-};
-
-// The members bear the names of the window's controls that show them, the
-// form's own names since its design.
 struct DesignSheet {
-    // Input texts, exactly as the user left them.
-    std::string Combo1 = "Reliability (R)"; // the reliability level, a label of the list
-    std::string Text2;                      // overall standard deviation So
-    std::string Text3;                      // initial serviceability PSIi
-    std::string Text4;                      // terminal serviceability PSIf
-    std::string Text5;  // subgrade: resilient modulus Mr (psi) or reaction modulus k (pci)
-    std::string Text1;  // concrete elastic modulus Ec (psi), rigid only
-    std::string Text8;  // concrete modulus of rupture Sc (psi), rigid only
-    std::string Text9;  // load transfer coefficient J, rigid only
-    std::string Text10; // drainage coefficient Cd, rigid only
-    std::string Text7;  // the analysis input: W18 (ESAL) to design for, or the SN / D (plg) to rate
-
-    // Option groups: [0] flexible / design, [1] rigid / traffic.
-    std::array<bool, 2> Option1{}; // the pavement
-    std::array<bool, 2> Option2{}; // the analysis
-
-    // Outputs of the calculation.
-    std::string Text6;   // the result: SN, D (plg) or W18 (ESAL), as the mode says
-    std::string Label12; // the observation line: empty, or one warning
-
-    ViewState View;
+    SheetTexts Texts;
+    PavementType Pavement = PavementType::None;
+    AnalysisType Analysis = AnalysisType::None;
 
     // The decimal mark of the user's regional settings (UTF-8), written into
     // results; fields are read with either mark.
@@ -79,33 +46,23 @@ struct DesignSheet {
 
     // Working values, overwritten by each calculation as far as it gets.
     double Zr = 0;
-    bool Zrgo = false;
-    double So = 0, PSIi = 0, PSIf = 0, Mr = 0, SN = 0, W18 = 0, W = 0;
+    double So = 0, PSIi = 0, PSIf = 0, Mr = 0, SN = 0, W18 = 0;
     double D = 0, Ec = 0, Sc = 0, k = 0, J = 0, Cd = 0;
-    int Trials = 0; // grid values the last search visited, the stopping one included
+    // Where the last design search stopped: the grid value it stopped at and
+    // the traffic there, the grid value it rose from (none where it stopped
+    // at its first trial or at the foot of the rigid curve's falling branch),
+    // and how many grid values it tried, the stopping one included.
+    double LastTrial = 0, W = 0;
+    std::optional<double> TrialBefore;
+    int Trials = 0;
+
+    bool Flexible() const { return Pavement == PavementType::Flexible; }
+    bool Rigid() const { return Pavement == PavementType::Rigid; }
+    bool Designing() const { return Analysis == AnalysisType::Design; }
+    bool RatingTraffic() const { return Analysis == AnalysisType::Traffic; }
 };
 
-// The four inputs only a rigid pavement reads (Ec, Sc, J, Cd): their texts
-// and how the mode shows them.
-struct RigidInput {
-    std::string DesignSheet::*Text;
-    FieldState ViewState::*State;
-};
-
-inline constexpr RigidInput RigidInputs[] = {
-    {&DesignSheet::Text1, &ViewState::Text1},
-    {&DesignSheet::Text8, &ViewState::Text8},
-    {&DesignSheet::Text9, &ViewState::Text9},
-    {&DesignSheet::Text10, &ViewState::Text10},
-};
-
-// Selects member `index` of an option group and clears the other.
-inline void Select(std::array<bool, 2>& group, int index) {
-    group[0] = index == 0;
-    group[1] = index == 1;
-}
-
-// The modal warning box the window supplies; returns when dismissed.
+// The modal warning box a face supplies; returns when dismissed.
 using WarningBox = std::function<void(std::string_view text, std::string_view title)>;
 
 inline constexpr std::string_view WarningTitle = "Viandor Error";

@@ -13,15 +13,17 @@ namespace viandor {
 namespace {
 
 // Every input the branch reads, with its accepted range. Mr first, then the
-// analysis input in Text7: SN for traffic, W18 for design.
+// analysis input: SN for traffic, W18 for design.
 constexpr struct {
     RangeCheck Mr, SN, W18;
 } Ranges{
-    {&DesignSheet::Mr, &DesignSheet::Text5, 1000, 40000,
+    {&DesignSheet::Mr, &SheetTexts::Subgrade, 1000, 40000,
      "Rango del módulo resiliente efectivo de la subrasante (Mr): 1000 - 40000 (psi)"},
-    {&DesignSheet::SN, &DesignSheet::Text7, 1, 9, "Rango para el número estructural (SN): 1 - 9"},
-    {&DesignSheet::W18, &DesignSheet::Text7, 50000, 50000000,
-     "Rango del tránsito (W18): 0.05 - 50 millones (ESAL)"},
+    {&DesignSheet::SN, &SheetTexts::AnalysisInput, 1, 9, "Rango para el número estructural (SN): 1 - 9",
+     "ADVERTENCIA: Número estructural (SN) por fuera del rango del nomograma AASHTO (1 - 9)"},
+    {&DesignSheet::W18, &SheetTexts::AnalysisInput, 50000, 50000000,
+     "Rango del tránsito (W18): 0.05 - 50 millones (ESAL)",
+     "ADVERTENCIA: Tránsito (W18) por fuera del rango del nomograma AASHTO (0.05 - 50 millones ESAL)"},
 };
 
 } // namespace
@@ -34,27 +36,25 @@ void FlexibleBranch(DesignSheet& sheet, const WarningBox& warningBox) {
     if (!ReadChecked(sheet, Ranges.Mr, warningBox))
         return;
 
-    if (sheet.Option2[1]) {
+    if (sheet.RatingTraffic()) {
         if (!ReadChecked(sheet, Ranges.SN, warningBox))
             return;
         sheet.W18 = FlexibleW18(FlexibleValuesOf(sheet), sheet.SN);
-        sheet.Text6 = FormatNumber(sheet.W18, NumberPattern::Scientific, sheet.DecimalMark);
-        if (Ranges.W18.Outside(sheet.W18)) {
-            sheet.Label12 =
-                "ADVERTENCIA: Tránsito (W18) por fuera del rango del nomograma AASHTO (0.05 - 50 millones ESAL)";
-        }
+        sheet.Texts.Result = FormatNumber(sheet.W18, NumberPattern::Scientific, sheet.DecimalMark);
+        if (Ranges.W18.Outside(sheet.W18))
+            sheet.Texts.Observation = Ranges.W18.Warning;
     } else {
         if (!ReadChecked(sheet, Ranges.W18, warningBox))
             return;
         const FlexibleSearch search = FlexibleSN(FlexibleValuesOf(sheet), sheet.W18);
         sheet.SN = search.SN;
+        sheet.LastTrial = search.SN;
+        sheet.TrialBefore = search.Before;
         sheet.W = search.W;
         sheet.Trials = search.Trials;
-        sheet.Text6 = FormatNumber(sheet.SN, NumberPattern::Fixed, sheet.DecimalMark);
-        if (Ranges.SN.Outside(sheet.SN)) {
-            sheet.Label12 =
-                "ADVERTENCIA: Número estructural (SN) por fuera del rango del nomograma AASHTO (1 - 9)";
-        }
+        sheet.Texts.Result = FormatNumber(sheet.SN, NumberPattern::Fixed, sheet.DecimalMark);
+        if (Ranges.SN.Outside(sheet.SN))
+            sheet.Texts.Observation = Ranges.SN.Warning;
     }
 }
 

@@ -4,8 +4,9 @@
 
 #pragma once
 // One accepted range of an input: the field it is read from, the working
-// value it is read into, its bounds (inclusive) and the message that refuses
-// it. The same bounds say when a computed result lies outside the nomograph.
+// value it is read into, its bounds (inclusive), the message that refuses
+// it, and the observation shown when a computed result of that quantity lies
+// outside the same bounds, the nomograph's (none where no result is).
 
 #include "engine/design_sheet.h"
 #include "engine/numbers.h"
@@ -14,9 +15,10 @@ namespace viandor {
 
 struct RangeCheck {
     double DesignSheet::*Value;
-    std::string DesignSheet::*Field;
+    std::string SheetTexts::*Field;
     double Min, Max;
     const char* Message;
+    const char* Warning = nullptr;
 
     // Written as the comparisons read, so that NaN is neither accepted nor outside.
     bool Accepts(double value) const { return value >= Min && value <= Max; }
@@ -26,7 +28,7 @@ struct RangeCheck {
 // Reads the field into its working value and checks it; a refusal shows the
 // message and returns false.
 inline bool ReadChecked(DesignSheet& sheet, const RangeCheck& check, const WarningBox& warningBox) {
-    const double value = ReadNumber(sheet.*check.Field);
+    const double value = ReadNumber(sheet.Texts.*check.Field);
     sheet.*check.Value = value;
     if (check.Accepts(value))
         return true;

@@ -14,32 +14,41 @@ namespace viandor {
 
 namespace {
 
+constexpr const char* MinimumSlabWarning =
+    "ADVERTENCIA: Se reporta el espesor mínimo de losa del rango del nomograma AASHTO";
+
 constexpr const char* ServiceabilityOffScale =
     "Revise los valores de serviciabilidad: con estos PSI inicial y PSI final el cálculo "
     "del pavimento rígido sale del rango numérico. Use valores de la escala usual (0 - 5).";
 
 // Every input the branch reads, with its accepted range: the material values,
 // read and tested one at a time in this order, then the analysis input in
-// Text7, D for traffic or W18 for design.
+// the analysis input, D for traffic or W18 for design.
 constexpr struct {
     RangeCheck Materials[5];
     RangeCheck D, W18;
 } Ranges{
     {
-        {&DesignSheet::k, &DesignSheet::Text5, 10, 800,
+        {&DesignSheet::k, &SheetTexts::Subgrade, 10, 800,
          "Rango del módulo de reacción efectivo de la subrasante (k): 10 - 800 (pci)"},
-        {&DesignSheet::Ec, &DesignSheet::Text1, 3000000, 7000000,
+        {&DesignSheet::Ec, &SheetTexts::Ec, 3000000, 7000000,
          "Rango del módulo de elasticidad del concreto (Ec): 3 - 7 millones (psi)"},
-        {&DesignSheet::Sc, &DesignSheet::Text8, 500, 1200,
+        {&DesignSheet::Sc, &SheetTexts::Sc, 500, 1200,
          "Rango del módulo de rotura del concreto (Sc): 500 - 1200 (psi)"},
-        {&DesignSheet::J, &DesignSheet::Text9, 2.2, 4.5,
+        {&DesignSheet::J, &SheetTexts::J, 2.2, 4.5,
          "Rango del coeficiente de transferencia de carga (J): 2.2 - 4.5"},
-        {&DesignSheet::Cd, &DesignSheet::Text10, 0.6, 1.3,
+        {&DesignSheet::Cd, &SheetTexts::Cd, 0.6, 1.3,
          "Rango del coeficiente de drenaje (Cd): 0.6 - 1.3"},
     },
-    {&DesignSheet::D, &DesignSheet::Text7, 5, 14, "Rango del espesor de losa (D): 5 - 14 (plg)"},
-    {&DesignSheet::W18, &DesignSheet::Text7, 50000, 1000000000,
-     "Rango de aplicaciones de ejes equivalentes de 18 kips: 0.05 - 1000 millones"},
+    // A slab at or below the nomograph's thinnest is reported as that one, with
+    // a warning of its own (MinimumSlabWarning); the range's warning is for
+    // a thicker one.
+    {&DesignSheet::D, &SheetTexts::AnalysisInput, 5, 14, "Rango del espesor de losa (D): 5 - 14 (plg)",
+     "ADVERTENCIA: Espesor de losa (D) por fuera del rango del nomograma AASHTO (5 - 14 plg)"},
+    // The program's own warning, its missing blank after "(W18)" included: kept on purpose.
+    {&DesignSheet::W18, &SheetTexts::AnalysisInput, 50000, 1000000000,
+     "Rango de aplicaciones de ejes equivalentes de 18 kips: 0.05 - 1000 millones",
+     "ADVERTENCIA: Tránsito (W18)por fuera del rango del nomograma AASHTO (0.05 - 1000 millones ESAL)"},
 };
 
 // A traffic that 10^x can still hold as a normal double.
@@ -58,7 +67,7 @@ void RigidBranch(DesignSheet& sheet, const WarningBox& warningBox) {
             return;
     }
 
-    if (sheet.Option2[1]) {
+    if (sheet.RatingTraffic()) {
         if (!ReadChecked(sheet, Ranges.D, warningBox))
             return;
         sheet.W18 = RigidW18(RigidValuesOf(sheet), sheet.D);
@@ -66,17 +75,16 @@ void RigidBranch(DesignSheet& sheet, const WarningBox& warningBox) {
             warningBox(ServiceabilityOffScale, WarningTitle);
             return;
         }
-        sheet.Text6 = FormatNumber(sheet.W18, NumberPattern::Scientific, sheet.DecimalMark);
-        if (Ranges.W18.Outside(sheet.W18)) {
-            // The program's own text, its missing blank after "(W18)" included: kept on purpose.
-            sheet.Label12 =
-                "ADVERTENCIA: Tránsito (W18)por fuera del rango del nomograma AASHTO (0.05 - 1000 millones ESAL)";
-        }
+        sheet.Texts.Result = FormatNumber(sheet.W18, NumberPattern::Scientific, sheet.DecimalMark);
+        if (Ranges.W18.Outside(sheet.W18))
+            sheet.Texts.Observation = Ranges.W18.Warning;
     } else {
         if (!ReadChecked(sheet, Ranges.W18, warningBox))
             return;
         const RigidSearch search = RigidD(RigidValuesOf(sheet), sheet.W18);
         sheet.D = search.D.value_or(search.LastD);
+        sheet.LastTrial = search.LastD;
+        sheet.TrialBefore = search.Before;
         sheet.W = search.W;
         sheet.Trials = search.Trials;
         if (!search.D) {
@@ -84,16 +92,13 @@ void RigidBranch(DesignSheet& sheet, const WarningBox& warningBox) {
             return;
         }
         if (!AtMinimumSlab(sheet)) {
-            sheet.Text6 = FormatNumber(sheet.D, NumberPattern::Fixed, sheet.DecimalMark);
-            if (sheet.D > Ranges.D.Max) {
-                sheet.Label12 =
-                    "ADVERTENCIA: Espesor de losa (D) por fuera del rango del nomograma AASHTO (5 - 14 plg)";
-            }
+            sheet.Texts.Result = FormatNumber(sheet.D, NumberPattern::Fixed, sheet.DecimalMark);
+            if (sheet.D > Ranges.D.Max)
+                sheet.Texts.Observation = Ranges.D.Warning;
         } else {
             // The program's own text: its point stays whatever the regional mark, on purpose.
-            sheet.Text6 = "5.00 mín.";
-            sheet.Label12 =
-                "ADVERTENCIA: Se reporta el espesor mínimo de losa del rango del nomograma AASHTO";
+            sheet.Texts.Result = "5.00 mín.";
+            sheet.Texts.Observation = MinimumSlabWarning;
         }
     }
 }

@@ -83,20 +83,20 @@ DesignSheet SheetFrom(std::string_view text) {
     if (reliability.size() == 2 && reliability[0] == '#') {
         const auto row =
             static_cast<unsigned char>(reliability[1]) % viandor::ReliabilityTable.size();
-        sheet.Combo1 = viandor::ReliabilityTable[row].Label;
+        sheet.Texts.Reliability = viandor::ReliabilityTable[row].Label;
     } else {
-        sheet.Combo1 = reliability;
+        sheet.Texts.Reliability = reliability;
     }
-    sheet.Text2 = lines[2];
-    sheet.Text3 = lines[3];
-    sheet.Text4 = lines[4];
-    sheet.Text5 = lines[5];
-    sheet.Text1 = lines[6];
-    sheet.Text8 = lines[7];
-    sheet.Text9 = lines[8];
-    sheet.Text10 = lines[9];
-    sheet.Text7 = lines[10];
-    sheet.Text6 = LastResult;
+    sheet.Texts.So = lines[2];
+    sheet.Texts.PSIi = lines[3];
+    sheet.Texts.PSIf = lines[4];
+    sheet.Texts.Subgrade = lines[5];
+    sheet.Texts.Ec = lines[6];
+    sheet.Texts.Sc = lines[7];
+    sheet.Texts.J = lines[8];
+    sheet.Texts.Cd = lines[9];
+    sheet.Texts.AnalysisInput = lines[10];
+    sheet.Texts.Result = LastResult;
     return sheet;
 }
 
@@ -113,9 +113,9 @@ bool IsRefusal(std::string_view text, bool rigid) {
 
 // A result whose shown value is within the rounding of its pattern.
 void CheckShown(const DesignSheet& sheet, Shape shape, double value) {
-    VIANDOR_REQUIRE(HasShape(sheet.Text6, sheet.DecimalMark, shape));
-    VIANDOR_REQUIRE(!sheet.Text6.starts_with("-"));
-    const double shown = ShownValue(sheet.Text6, sheet.DecimalMark);
+    VIANDOR_REQUIRE(HasShape(sheet.Texts.Result, sheet.DecimalMark, shape));
+    VIANDOR_REQUIRE(!sheet.Texts.Result.starts_with("-"));
+    const double shown = ShownValue(sheet.Texts.Result, sheet.DecimalMark);
     const double tolerance = shape == Shape::Fixed ? 0.005 + value * 1e-15 : value * 0.00501;
     VIANDOR_REQUIRE(std::fabs(shown - value) <= tolerance);
 }
@@ -123,15 +123,15 @@ void CheckShown(const DesignSheet& sheet, Shape shape, double value) {
 void CheckRun(const DesignSheet& sheet, const Boxes& boxes) {
     VIANDOR_REQUIRE(boxes.Count <= 1);
     VIANDOR_REQUIRE(sheet.Trials <= viandor::MaxThicknessTrials);
-    const bool flexible = sheet.Option1[0];
-    const bool rigid = !flexible && sheet.Option1[1];
-    const bool traffic = sheet.Option2[1];
+    const bool flexible = sheet.Flexible();
+    const bool rigid = !flexible && sheet.Rigid();
+    const bool traffic = sheet.RatingTraffic();
 
     if (boxes.Count == 1 || (!flexible && !rigid)) {
         if (boxes.Count == 1)
             VIANDOR_REQUIRE(IsRefusal(boxes.Text, rigid));
-        VIANDOR_REQUIRE(sheet.Text6 == LastResult);
-        VIANDOR_REQUIRE(sheet.Label12.empty());
+        VIANDOR_REQUIRE(sheet.Texts.Result == LastResult);
+        VIANDOR_REQUIRE(sheet.Texts.Observation.empty());
         return;
     }
     VIANDOR_REQUIRE(sheet.Zrgo);
@@ -139,27 +139,27 @@ void CheckRun(const DesignSheet& sheet, const Boxes& boxes) {
         VIANDOR_REQUIRE(sheet.SN >= 1 && sheet.SN <= 9);
         CheckShown(sheet, Shape::Scientific, sheet.W18);
         const bool outside = sheet.W18 < 50000 || sheet.W18 > 50000000;
-        VIANDOR_REQUIRE(sheet.Label12 == (outside ? FlexibleTrafficWarning : ""));
+        VIANDOR_REQUIRE(sheet.Texts.Observation == (outside ? FlexibleTrafficWarning : ""));
     } else if (flexible) {
         VIANDOR_REQUIRE(sheet.W18 >= 50000 && sheet.W18 <= 50000000);
         CheckShown(sheet, Shape::Fixed, sheet.SN);
-        VIANDOR_REQUIRE(sheet.Label12 ==
+        VIANDOR_REQUIRE(sheet.Texts.Observation ==
                         (sheet.SN < 1 || sheet.SN > 9 ? StructuralNumberWarning : ""));
     } else if (traffic) {
         VIANDOR_REQUIRE(sheet.D >= 5 && sheet.D <= 14);
         CheckShown(sheet, Shape::Scientific, sheet.W18);
         const bool outside = sheet.W18 < 50000 || sheet.W18 > 1000000000;
-        VIANDOR_REQUIRE(sheet.Label12 == (outside ? RigidTrafficWarning : ""));
+        VIANDOR_REQUIRE(sheet.Texts.Observation == (outside ? RigidTrafficWarning : ""));
     } else {
         VIANDOR_REQUIRE(sheet.W18 >= 50000 && sheet.W18 <= 1000000000);
         VIANDOR_REQUIRE(std::isfinite(sheet.D) && sheet.D > 0);
         VIANDOR_REQUIRE(sheet.D * 2 == std::floor(sheet.D * 2)); // a whole half inch
         if (sheet.D <= 5) {
-            VIANDOR_REQUIRE(sheet.Text6 == "5.00 mín.");
-            VIANDOR_REQUIRE(sheet.Label12 == MinimumWarning);
+            VIANDOR_REQUIRE(sheet.Texts.Result == "5.00 mín.");
+            VIANDOR_REQUIRE(sheet.Texts.Observation == MinimumWarning);
         } else {
             CheckShown(sheet, Shape::Fixed, sheet.D);
-            VIANDOR_REQUIRE(sheet.Label12 == (sheet.D > 14 ? ThicknessWarning : ""));
+            VIANDOR_REQUIRE(sheet.Texts.Observation == (sheet.D > 14 ? ThicknessWarning : ""));
         }
     }
 }
@@ -175,12 +175,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         boxes.Text = text;
     };
     // The mode's captions and inputs follow the pavement selected.
-    if (sheet.Option1[0] != sheet.Option1[1]) {
-        VIANDOR_REQUIRE(sheet.View.Label4 == (sheet.Option1[0]
+    if (sheet.Flexible() != sheet.Rigid()) {
+        VIANDOR_REQUIRE(sheet.View.Label4 == (sheet.Flexible()
                                                   ? viandor::testing::FlexibleDesignCaptions.Label4
                                                   : viandor::testing::RigidDesignCaptions.Label4));
         for (const viandor::RigidInput& input : viandor::RigidInputs)
-            VIANDOR_REQUIRE((sheet.View.*input.State).Enabled == sheet.Option1[1]);
+            VIANDOR_REQUIRE((sheet.View.*input.State).Enabled == sheet.Rigid());
     }
     const viandor::ViewState view = sheet.View;
     viandor::Calculate(sheet, warningBox);
@@ -195,13 +195,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const DesignSheet first = sheet;
     const Boxes firstBoxes = boxes;
     if (firstBoxes.Count == 0)
-        sheet.Text6 = LastResult;
+        sheet.Texts.Result = LastResult;
     boxes = {};
     viandor::Calculate(sheet, warningBox);
     CheckRun(sheet, boxes);
     VIANDOR_REQUIRE(boxes.Count == firstBoxes.Count && boxes.Text == firstBoxes.Text);
-    VIANDOR_REQUIRE(sheet.Text6 == first.Text6);
+    VIANDOR_REQUIRE(sheet.Texts.Result == first.Texts.Result);
     VIANDOR_REQUIRE(sheet.Trials == first.Trials);
-    VIANDOR_REQUIRE(sheet.Label12 == first.Label12);
+    VIANDOR_REQUIRE(sheet.Texts.Observation == first.Texts.Observation);
     return 0;
 }

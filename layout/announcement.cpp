@@ -4,14 +4,16 @@
 
 #include "layout/announcement.h"
 
+#include "layout/mode_view.h"
+
 namespace viandor {
 
 std::string ResultLine(const DesignSheet& sheet) {
-    std::string line = sheet.View.Label6 + " " + sheet.Text6;
-    if (!sheet.Label12.empty()) {
+    std::string line = ViewOf(sheet).Label6 + " " + sheet.Texts.Result;
+    if (!sheet.Texts.Observation.empty()) {
         // "5.00 mín." ends its own sentence.
         line += line.back() == '.' ? " " : ". ";
-        line += sheet.Label12;
+        line += sheet.Texts.Observation;
     }
     return line;
 }

@@ -13,6 +13,7 @@
 #include "engine/calculate.h"
 #include "engine/design_sheet.h"
 #include "engine/modes.h"
+#include "layout/mode_view.h"
 
 #include <array>
 #include <string>
@@ -28,7 +29,7 @@ enum class Direction {
 
 struct TextBinding {
     std::string_view Name; // the control, a text box or the observation label
-    std::string DesignSheet::*Member;
+    std::string SheetTexts::*Member;
     Direction Way = Direction::Input;
     // The quantity the box holds where the mode says which: the analysis
     // input and the result.
@@ -37,20 +38,21 @@ struct TextBinding {
 
 // The result box and the observation line, named apart because a face gives
 // the result its own look and a record reads both.
-inline constexpr TextBinding ResultText{"Text6", &DesignSheet::Text6, Direction::Output,
-                                        &ViewState::Text6};
-inline constexpr TextBinding ObservationText{"Label12", &DesignSheet::Label12, Direction::Output};
+inline constexpr TextBinding ResultText{"Text6", &SheetTexts::Result, Direction::Output,
+                                        &ViewState::Result};
+inline constexpr TextBinding ObservationText{"Label12", &SheetTexts::Observation,
+                                             Direction::Output};
 
 inline constexpr std::array<TextBinding, 11> TextBindings{{
-    {"Text1", &DesignSheet::Text1},
-    {"Text2", &DesignSheet::Text2},
-    {"Text3", &DesignSheet::Text3},
-    {"Text4", &DesignSheet::Text4},
-    {"Text5", &DesignSheet::Text5},
-    {"Text7", &DesignSheet::Text7, Direction::Input, &ViewState::Text7},
-    {"Text8", &DesignSheet::Text8},
-    {"Text9", &DesignSheet::Text9},
-    {"Text10", &DesignSheet::Text10},
+    {"Text1", &SheetTexts::Ec},
+    {"Text2", &SheetTexts::So},
+    {"Text3", &SheetTexts::PSIi},
+    {"Text4", &SheetTexts::PSIf},
+    {"Text5", &SheetTexts::Subgrade},
+    {"Text7", &SheetTexts::AnalysisInput, Direction::Input, &ViewState::AnalysisInput},
+    {"Text8", &SheetTexts::Sc},
+    {"Text9", &SheetTexts::J},
+    {"Text10", &SheetTexts::Cd},
     ResultText,
     ObservationText,
 }};
@@ -58,25 +60,38 @@ inline constexpr std::array<TextBinding, 11> TextBindings{{
 // The reliability combo: its text is an input, its list is what start-up fills.
 struct ComboBinding {
     std::string_view Name;
-    std::string DesignSheet::*Text;
+    std::string SheetTexts::*Text;
     std::vector<std::string> ViewState::*List;
 };
 
-inline constexpr ComboBinding ReliabilityCombo{"Combo1", &DesignSheet::Combo1, &ViewState::Combo1};
+inline constexpr ComboBinding ReliabilityCombo{"Combo1", &SheetTexts::Reliability,
+                                               &ViewState::ReliabilityList};
 
-// An option group: its two members, the sheet's selection they show, and the
-// operation a member runs when it becomes selected.
+// Which member of a two-option group shows selected; neither before a choice.
+using Selection = std::array<bool, 2>;
+
+// An option group: its two members, the sheet's choice they show (Selected)
+// or take from the controls (Take), and the operation a member runs when it
+// becomes selected.
 struct OptionGroupBinding {
     std::string_view Name; // the group, as the web page's inputs name it
     std::string_view Frame;
     std::array<std::string_view, 2> Members;
-    std::array<bool, 2> DesignSheet::*Selection;
+    Selection (*Selected)(const DesignSheet&);
+    void (*Take)(DesignSheet&, Selection);
     void (*Click)(DesignSheet&);
 };
 
+Selection PavementSelection(const DesignSheet& sheet);
+void TakePavement(DesignSheet& sheet, Selection selection);
+Selection AnalysisSelection(const DesignSheet& sheet);
+void TakeAnalysis(DesignSheet& sheet, Selection selection);
+
 inline constexpr std::array<OptionGroupBinding, 2> OptionGroups{{
-    {"Option1", "Frame1", {"Option1_0", "Option1_1"}, &DesignSheet::Option1, &PavementTypeClick},
-    {"Option2", "Frame5", {"Option2_0", "Option2_1"}, &DesignSheet::Option2, &AnalysisTypeClick},
+    {"Option1", "Frame1", {"Option1_0", "Option1_1"}, &PavementSelection, &TakePavement,
+     &PavementChosen},
+    {"Option2", "Frame5", {"Option2_0", "Option2_1"}, &AnalysisSelection, &TakeAnalysis,
+     &AnalysisChosen},
 }};
 
 inline constexpr const OptionGroupBinding& PavementGroup = OptionGroups[0];

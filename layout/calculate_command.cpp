@@ -21,7 +21,7 @@ CalculateOutcome CalculateCommand(DesignSheet& sheet, RecordKeeper& keeper, cons
     keeper.Calculated(sheet, outcome.Refused);
     // A refusal is said by its box; with neither pavement chosen nothing is
     // shown, and there is nothing to say.
-    if (!outcome.Refused && !(sheet.*ResultText.Member).empty())
+    if (!outcome.Refused && !(sheet.Texts.*ResultText.Member).empty())
         outcome.Announcement = ResultLine(sheet);
     return outcome;
 }

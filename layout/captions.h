@@ -8,6 +8,7 @@
 // description a screen reader gives each input.
 
 #include "engine/design_sheet.h"
+#include "layout/mode_view.h"
 #include "layout/control_table.h"
 
 #include <span>

@@ -4,7 +4,8 @@
 
 #include "layout/design_record.h"
 
-#include "engine/modes.h"
+#include "engine/rigid.h"
+#include "layout/mode_view.h"
 #include "engine/numbers.h"
 #include "engine/reliability.h"
 #include "layout/binding.h"
@@ -37,17 +38,18 @@ RecordEntry Entry(std::string name, Figure figure, std::string_view unit, SIQuan
 // the caption adds), with its unit and SI equivalent.
 RecordEntry Input(const DesignSheet& sheet, const TextBinding& text) {
     const ControlRow& row = *FindControl(text.Name);
-    const std::string& typed = sheet.*text.Member;
+    const std::string& typed = sheet.Texts.*text.Member;
     std::string name;
     std::string_view unit;
     if (text.Holds) {
-        const Quantity& quantity = sheet.View.*text.Holds;
+        const Quantity quantity = ViewOf(sheet).*text.Holds;
         name = quantity.Symbol;
         unit = quantity.Unit;
     } else {
-        name = row.RecordName.empty() ? SpokenTextsOf(sheet.View, row).Name
+        const ViewState view = ViewOf(sheet);
+        name = row.RecordName.empty() ? SpokenTextsOf(view, row).Name
                                       : std::string(row.RecordName);
-        unit = UnitOf(sheet.View, row);
+        unit = UnitOf(view, row);
     }
     return Entry(std::move(name), AsRead(typed, sheet.DecimalMark), unit,
                  ToSI(ReadNumber(typed), unit, sheet.DecimalMark));
@@ -55,16 +57,18 @@ RecordEntry Input(const DesignSheet& sheet, const TextBinding& text) {
 
 // Whether the mode reads the input: the rigid inputs only where enabled.
 bool Read(const DesignSheet& sheet, const TextBinding& text) {
-    const FieldState* rigid = RigidStateOf(sheet.View, text);
+    const ViewState view = ViewOf(sheet);
+    const FieldState* rigid = RigidStateOf(view, text);
     return rigid == nullptr || rigid->Enabled;
 }
 
 // The chosen member of an option group, under the group's frame caption.
 RecordEntry Chosen(const DesignSheet& sheet, const OptionGroupBinding& group) {
-    const std::array<bool, 2>& selection = sheet.*group.Selection;
+    const Selection selection = group.Selected(sheet);
     const bool any = selection[0] || selection[1];
-    return {std::string(CaptionOf(sheet.View, group.Frame)),
-            any ? std::string(CaptionOf(sheet.View, group.Members[selection[1] ? 1 : 0]))
+    const ViewState view = ViewOf(sheet);
+    return {std::string(CaptionOf(view, group.Frame)),
+            any ? std::string(CaptionOf(view, group.Members[selection[1] ? 1 : 0]))
                 : std::string(),
             {}};
 }
@@ -72,10 +76,10 @@ RecordEntry Chosen(const DesignSheet& sheet, const OptionGroupBinding& group) {
 // The level chosen in the combo, in percent.
 RecordEntry Reliability(const DesignSheet& sheet) {
     RecordEntry entry{
-        std::string(SpokenTextsOf(sheet.View, *FindControl(ReliabilityCombo.Name)).Name),
+        std::string(SpokenTextsOf(ViewOf(sheet), *FindControl(ReliabilityCombo.Name)).Name),
         std::string(NoLevelChosen),
         {}};
-    if (const ReliabilityRow* level = FindReliability(sheet.*ReliabilityCombo.Text))
+    if (const ReliabilityRow* level = FindReliability(sheet.Texts.*ReliabilityCombo.Text))
         return Entry(std::move(entry.Name),
                      Written(level->Percent, NumberPattern::Plain, sheet.DecimalMark), "%");
     return entry;
@@ -86,7 +90,7 @@ RecordEntry Reliability(const DesignSheet& sheet) {
 // the box shows as "5.00 mín.", as 5,00 and said in words. Without a result,
 // only the quantity's name and unit.
 RecordEntry Result(const DesignSheet& sheet, bool shown) {
-    const Quantity& quantity = sheet.View.*ResultText.Holds;
+    const Quantity quantity = ViewOf(sheet).*ResultText.Holds;
     if (!shown || !quantity.Value)
         return {std::string(quantity.Symbol), {}, std::string(quantity.Unit)};
     const double value = quantity.Value(sheet);
@@ -114,7 +118,7 @@ DesignRecord RecordOf(const DesignSheet& sheet, RecordState state) {
     // Without a result, only what is typed: nothing was read yet.
     for (const TextBinding& text : TextBindings)
         if (text.Way == Direction::Input && Read(sheet, text) &&
-            (result || !(sheet.*text.Member).empty()))
+            (result || !(sheet.Texts.*text.Member).empty()))
             inputs.push_back(&text);
     std::sort(inputs.begin(), inputs.end(), [](const TextBinding* a, const TextBinding* b) {
         return FindControl(a->Name)->TabIndex < FindControl(b->Name)->TabIndex;
@@ -123,7 +127,7 @@ DesignRecord RecordOf(const DesignSheet& sheet, RecordState state) {
         record.Inputs.push_back(Input(sheet, *text));
 
     const ControlRow& shown = *FindControl(ResultText.Name);
-    record.ResultCaption = std::string(CaptionOf(sheet.View, shown.Container));
+    record.ResultCaption = std::string(CaptionOf(ViewOf(sheet), shown.Container));
     record.Result = Result(sheet, result);
     if (result) {
         // What the equation used beside the inputs, as it used them.
@@ -143,8 +147,8 @@ DesignRecord RecordOf(const DesignSheet& sheet, RecordState state) {
         record.Check = CheckOf(sheet);
     }
     const ControlRow& observation = *FindControl(ObservationText.Name);
-    record.Observation = {std::string(CaptionOf(sheet.View, observation.Container)),
-                          result ? sheet.*ObservationText.Member : std::string(),
+    record.Observation = {std::string(CaptionOf(ViewOf(sheet), observation.Container)),
+                          result ? sheet.Texts.*ObservationText.Member : std::string(),
                           {}};
     return record;
 }

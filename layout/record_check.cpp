@@ -5,9 +5,9 @@
 #include "layout/record_check.h"
 
 #include "engine/flexible.h"
-#include "engine/modes.h"
 #include "engine/numbers.h"
 #include "engine/rigid.h"
+#include "layout/mode_view.h"
 #include "layout/record_values.h"
 
 #include <array>
@@ -109,26 +109,26 @@ void Add(Check& check, const RigidTerms& t) {
                 t.Exponent);
 }
 
-// Where a design search went: the sum at the grid value before the stop,
-// where there is one, then the terms at the stop. `at` gives the terms.
-template <class TermsAt>
-void Searched(Check& check, const TermsAt& at, std::optional<double> before, double stop) {
-    if (before)
-        check.Place(TrialBefore, *before, WrittenAs::Searched, at(*before).Exponent);
-    check.Place(LastTrial, stop, WrittenAs::Searched);
-    Add(check, at(stop));
+// Where the design search went, as the calculation left it on the sheet:
+// the sum at the grid value before the stop, where there is one, then the
+// terms at the stop. `at` gives the terms.
+template <class TermsAt> void Searched(Check& check, const TermsAt& at, const DesignSheet& sheet) {
+    if (sheet.TrialBefore)
+        check.Place(TrialBefore, *sheet.TrialBefore, WrittenAs::Searched,
+                    at(*sheet.TrialBefore).Exponent);
+    check.Place(LastTrial, sheet.LastTrial, WrittenAs::Searched);
+    Add(check, at(sheet.LastTrial));
 }
 
 RecordCheck FlexibleCheck(const DesignSheet& sheet) {
     const FlexibleValues values = FlexibleValuesOf(sheet);
     const auto at = [&values](double SN) { return FlexibleTermsAt(values, SN); };
     Check check(sheet, StructuralNumber, FlexibleTermTexts, sheet.W18);
-    if (sheet.Option2[1]) {
+    if (sheet.RatingTraffic()) {
         check.Place("", sheet.SN, WrittenAs::Typed);
         Add(check, at(sheet.SN));
     } else {
-        const FlexibleSearch search = FlexibleSN(values, sheet.W18);
-        Searched(check, at, search.Before, search.SN);
+        Searched(check, at, sheet);
     }
     return std::move(check).Done();
 }
@@ -138,13 +138,12 @@ RecordCheck RigidCheck(const DesignSheet& sheet) {
     const auto at = [&values](double D) { return RigidTermsAt(values, D); };
     Check check(sheet, SlabThickness, RigidTermTexts, sheet.W18);
     check.RatioBeforeTheLastTerm();
-    if (sheet.Option2[1]) {
+    if (sheet.RatingTraffic()) {
         check.Place("", sheet.D, WrittenAs::Typed);
         Add(check, at(sheet.D));
         return std::move(check).Done();
     }
-    const RigidSearch search = RigidD(values, sheet.W18);
-    Searched(check, at, search.Before, search.LastD);
+    Searched(check, at, sheet);
     // The slab the result reports: the half inch the search's was rounded
     // up to, or the nomograph's thinnest shown in its place.
     const double shown = ShownSlab(sheet);
@@ -156,7 +155,7 @@ RecordCheck RigidCheck(const DesignSheet& sheet) {
 } // namespace
 
 RecordCheck CheckOf(const DesignSheet& sheet) {
-    return sheet.Option1[1] ? RigidCheck(sheet) : FlexibleCheck(sheet);
+    return sheet.Rigid() ? RigidCheck(sheet) : FlexibleCheck(sheet);
 }
 
 } // namespace viandor

@@ -10,18 +10,16 @@ namespace viandor {
 
 bool SameInputs(const DesignSheet& a, const DesignSheet& b) {
     for (const TextBinding& text : TextBindings)
-        if (text.Way == Direction::Input && a.*text.Member != b.*text.Member)
+        if (text.Way == Direction::Input && a.Texts.*text.Member != b.Texts.*text.Member)
             return false;
-    for (const OptionGroupBinding& group : OptionGroups)
-        if (a.*group.Selection != b.*group.Selection)
-            return false;
-    return a.*ReliabilityCombo.Text == b.*ReliabilityCombo.Text;
+    return a.Pavement == b.Pavement && a.Analysis == b.Analysis &&
+           a.Texts.*ReliabilityCombo.Text == b.Texts.*ReliabilityCombo.Text;
 }
 
 void RecordKeeper::Calculated(const DesignSheet& sheet, bool refused) {
     if (refused) {
         refusedSince = last.has_value();
-    } else if (!sheet.Text6.empty()) {
+    } else if (!sheet.Texts.Result.empty()) {
         last = sheet;
         refusedSince = false;
     }

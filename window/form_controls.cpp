@@ -68,47 +68,45 @@ FormControls::FormControls(QWidget* form) {
     text6->setEnabled(false);
     text6->setFocusPolicy(Qt::NoFocus);
     text6->setReadOnly(true);
-
-    for (const TextBinding& binding : TextBindings)
-        texts.push_back({Control(binding.Name), &binding});
 }
 
-void FormControls::Collect(DesignSheet& sheet) const {
-    for (const BoundText& text : texts)
-        if (text.Binding->Way == Direction::Input)
-            sheet.*text.Binding->Member =
-                static_cast<QLineEdit*>(text.Widget)->text().toStdString();
-    sheet.*ReliabilityCombo.Text = combo1->currentText().toStdString();
-    for (std::size_t g = 0; g < OptionGroups.size(); ++g)
-        for (int i = 0; i < 2; ++i)
-            (sheet.*OptionGroups[g].Selection)[i] = groups[g][i]->isChecked();
+std::string FormControls::TextOf(std::string_view control) const {
+    if (control == ReliabilityCombo.Name)
+        return combo1->currentText().toStdString();
+    return ControlAs<QLineEdit>(control)->text().toStdString();
 }
 
-void FormControls::Redraw(const DesignSheet& sheet) {
-    for (const BoundText& text : texts) {
-        const std::string& shown = sheet.*text.Binding->Member;
-        if (auto* box = qobject_cast<QLineEdit*>(text.Widget))
-            SetTextIfChanged(box, shown);
+bool FormControls::Selected(std::string_view option) const {
+    return ControlAs<QRadioButton>(option)->isChecked();
+}
+
+void FormControls::Draw(const SessionView& view) {
+    for (const auto& [name, text] : view.Texts) {
+        QWidget* widget = Control(name);
+        if (name == ReliabilityCombo.Name)
+            DrawCombo(view, text);
+        else if (auto* box = qobject_cast<QLineEdit*>(widget))
+            SetTextIfChanged(box, text);
         else
-            static_cast<QLabel*>(text.Widget)->setText(QString::fromStdString(shown));
-        if (const FieldState* state = RigidStateOf(sheet.View, *text.Binding))
-            RedrawRigidInput(static_cast<QLineEdit*>(text.Widget), *state);
+            static_cast<QLabel*>(widget)->setText(QString::fromStdString(text));
     }
-    RedrawCombo(sheet);
-    for (std::string_view name : DynamicCaptionNames())
-        SetCaption(Control(name), Text(CaptionOf(sheet.View, name)));
-    RedrawSelections(sheet);
-    RedrawSpokenTexts(sheet);
+    for (const auto& [name, state] : view.Fields)
+        DrawRigidInput(ControlAs<QLineEdit>(name), state);
+    for (const auto& [name, caption] : view.Captions)
+        SetCaption(Control(name), Text(caption));
+    for (const auto& [name, selected] : view.Groups)
+        DrawSelection(name, selected);
+    DrawSpokenTexts(view);
 }
 
-void FormControls::RedrawCombo(const DesignSheet& sheet) {
+void FormControls::DrawCombo(const SessionView& view, const std::string& text) {
     QStringList list;
-    for (const std::string& label : sheet.View.*ReliabilityCombo.List)
+    for (const std::string& label : view.ReliabilityList)
         list.append(QString::fromStdString(label));
     QStringList shownList;
     for (int i = 0; i < combo1->count(); ++i)
         shownList.append(combo1->itemText(i));
-    const QString comboText = QString::fromStdString(sheet.*ReliabilityCombo.Text);
+    const QString comboText = QString::fromStdString(text);
     if (shownList != list) {
         combo1->clear();
         combo1->addItems(list);
@@ -119,32 +117,31 @@ void FormControls::RedrawCombo(const DesignSheet& sheet) {
         combo1->setEditText(comboText);
 }
 
-void FormControls::RedrawSelections(const DesignSheet& sheet) {
-    auto show = [](const std::array<QRadioButton*, 2>& group, const std::array<bool, 2>& selected) {
-        const QSignalBlocker block0(group[0]);
-        const QSignalBlocker block1(group[1]);
-        if (!selected[0] && !selected[1]) {
-            // An exclusive group refuses to clear its last selected member.
-            for (QRadioButton* option : group) {
-                option->setAutoExclusive(false);
-                option->setChecked(false);
-                option->setAutoExclusive(true);
-            }
+void FormControls::DrawSelection(std::string_view name, Selection selected) {
+    const OptionGroupBinding& binding = *FindOptionGroup(name);
+    const std::array<QRadioButton*, 2>& group =
+        groups[static_cast<std::size_t>(&binding - OptionGroups.data())];
+    const QSignalBlocker block0(group[0]);
+    const QSignalBlocker block1(group[1]);
+    if (!selected[0] && !selected[1]) {
+        // An exclusive group refuses to clear its last selected member.
+        for (QRadioButton* option : group) {
+            option->setAutoExclusive(false);
+            option->setChecked(false);
+            option->setAutoExclusive(true);
         }
-        for (int i = 0; i < 2; ++i)
-            if (selected[i])
-                group[i]->setChecked(true);
-        // The tab key visits a group once, at its selected member; the
-        // arrow keys move within it.
-        for (int i = 0; i < 2; ++i)
-            group[i]->setFocusPolicy(selected[i] || !(selected[0] || selected[1]) ? Qt::StrongFocus
-                                                                                  : Qt::ClickFocus);
-    };
-    for (std::size_t g = 0; g < OptionGroups.size(); ++g)
-        show(groups[g], sheet.*OptionGroups[g].Selection);
+    }
+    for (int i = 0; i < 2; ++i)
+        if (selected[i])
+            group[i]->setChecked(true);
+    // The tab key visits a group once, at its selected member; the arrow keys
+    // move within it.
+    for (int i = 0; i < 2; ++i)
+        group[i]->setFocusPolicy(selected[i] || !(selected[0] || selected[1]) ? Qt::StrongFocus
+                                                                              : Qt::ClickFocus);
 }
 
-void FormControls::RedrawRigidInput(QLineEdit* box, const FieldState& state) {
+void FormControls::DrawRigidInput(QLineEdit* box, const FieldState& state) {
     box->setEnabled(state.Enabled);
     box->setFocusPolicy(state.TabStop ? Qt::StrongFocus : Qt::ClickFocus);
     const QPalette desktop = QGuiApplication::palette();
@@ -157,18 +154,15 @@ void FormControls::RedrawRigidInput(QLineEdit* box, const FieldState& state) {
     box->setPalette(palette);
 }
 
-void FormControls::RedrawSpokenTexts(const DesignSheet& sheet) {
-    for (std::size_t i = 0; i < ControlTable.size(); ++i) {
-        const ControlRow& row = ControlTable[i];
-        if (!HasSpokenTexts(row))
-            continue;
-        const SpokenTexts spoken = SpokenTextsOf(sheet.View, row);
-        const QString name = QString::fromStdString(spoken.Name);
+void FormControls::DrawSpokenTexts(const SessionView& view) {
+    for (const auto& [name, spoken] : view.Spoken) {
+        QWidget* control = Control(name);
+        const QString spokenName = QString::fromStdString(spoken.Name);
         const QString description = QString::fromStdString(spoken.Description);
-        SetSpokenTexts(controls[i], name, description);
+        SetSpokenTexts(control, spokenName, description);
         // The combo's text field is what takes the focus and gets announced.
-        if (auto* combo = qobject_cast<QComboBox*>(controls[i]))
-            SetSpokenTexts(combo->lineEdit(), name, description);
+        if (auto* combo = qobject_cast<QComboBox*>(control))
+            SetSpokenTexts(combo->lineEdit(), spokenName, description);
     }
 }
 

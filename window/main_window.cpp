@@ -4,9 +4,7 @@
 
 #include "window/main_window.h"
 
-#include "engine/modes.h"
 #include "layout/binding.h"
-#include "layout/calculate_command.h"
 #include "layout/control_table.h"
 #include "window/accessible.h"
 #include "window/form_controls.h"
@@ -39,10 +37,12 @@ bool TakesFocus(ControlKind kind) {
 
 } // namespace
 
-Form1::Form1(QWidget* parent)
+DesignWindow::DesignWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint) {
+                          Qt::WindowCloseButtonHint),
+      // Results are written with the user's regional decimal mark.
+      session(QLocale::system().decimalPoint().toStdString()) {
     InstallAccessibleInterfaces(staticMetaObject);
     setObjectName(Text(FormName));
     setWindowTitle(Text(FormCaption));
@@ -53,41 +53,33 @@ Form1::Form1(QWidget* parent)
     announcement = new ResultAnnouncement(this);
     SetTabOrder();
 
-    // Results are written with the user's regional decimal mark.
-    sheet.DecimalMark = QLocale::system().decimalPoint().toStdString();
     warningBox = [this](std::string_view text, std::string_view title) {
         ShowWarningBox(this, text, title);
     };
 
-    Run([this] { StartUp(sheet); });
+    controls->Draw(session.StartUp());
     ConnectEvents();
     actions = new RecordActions(this, *this);
     new UserManual(this);
     PlaceInScreenCentre();
 }
 
-Form1::~Form1() = default;
+DesignWindow::~DesignWindow() = default;
 
-void Form1::SetWarningBox(WarningBox box) { warningBox = std::move(box); }
+void DesignWindow::SetWarningBox(WarningBox box) { warningBox = std::move(box); }
 
-DesignRecord Form1::Record() {
-    CollectInputs();
-    return keeper.Record(sheet);
-}
+DesignRecord DesignWindow::Record() { return session.Record(*controls); }
 
-DesignSheet Form1::RecordedSheet() {
-    CollectInputs();
-    return keeper.Recorded(sheet);
-}
+DesignSheet DesignWindow::RecordedSheet() { return session.RecordedSheet(*controls); }
 
-void Form1::Announce(const QString& line) { announcement->Announce(line); }
+void DesignWindow::Announce(const QString& line) { announcement->Announce(line); }
 
-bool Form1::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+bool DesignWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
     return SystemMenuCommand(this, actions, message, result) ||
            QWidget::nativeEvent(eventType, message, result);
 }
 
-void Form1::NameTheCombo() {
+void DesignWindow::NameTheCombo() {
     // Orca names a combo box by the label that names it as its buddy, not
     // by its accessible name (Qt gives it the combo's text on Linux): a
     // label that is never shown, in the combo's place, names it.
@@ -100,7 +92,7 @@ void Form1::NameTheCombo() {
     name->hide();
 }
 
-void Form1::SetTabOrder() {
+void DesignWindow::SetTabOrder() {
     std::vector<const ControlRow*> order;
     for (const ControlRow& row : ControlTable)
         if (TakesFocus(row.Kind))
@@ -113,29 +105,29 @@ void Form1::SetTabOrder() {
     Control(FirstFocus)->setFocus();
 }
 
-void Form1::ConnectEvents() {
+void DesignWindow::ConnectEvents() {
     // toggled, not clicked: a selection made from code raises the same click
     // as the user's. Only the member that becomes selected runs it.
     for (std::size_t g = 0; g < OptionGroups.size(); ++g)
         for (QRadioButton* option : controls->Group(g))
             connect(option, &QRadioButton::toggled, this, [this, g](bool selected) {
                 if (selected)
-                    Run([this, g] { OptionGroups[g].Click(sheet); });
+                    controls->Draw(session.Choose(*controls, OptionGroups[g]));
             });
     connect(controls->ControlAs<QPushButton>(CalculateButton.Name), &QPushButton::clicked, this,
-            &Form1::CalculateClick);
+            &DesignWindow::CalculateClick);
     connect(controls->ControlAs<QPushButton>(ExitButton.Name), &QPushButton::clicked, this,
             &QWidget::close);
 }
 
-void Form1::CalculateClick() {
-    CalculateOutcome outcome;
-    Run([this, &outcome] { outcome = CalculateCommand(sheet, keeper, warningBox); });
-    if (!outcome.Announcement.empty())
-        announcement->Announce(QString::fromStdString(outcome.Announcement));
+void DesignWindow::CalculateClick() {
+    const Calculated calculated = session.Calculate(*controls, warningBox);
+    controls->Draw(calculated.View);
+    if (!calculated.Outcome.Announcement.empty())
+        announcement->Announce(QString::fromStdString(calculated.Outcome.Announcement));
 }
 
-void Form1::showEvent(QShowEvent* event) {
+void DesignWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (shown)
         return;
@@ -145,7 +137,7 @@ void Form1::showEvent(QShowEvent* event) {
     PlaceInScreenCentre();
 }
 
-void Form1::moveEvent(QMoveEvent* event) {
+void DesignWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     // A window manager frames the window only after it is shown, and moves
     // it by the frame's margins: centre it again, once, on its frame.
@@ -155,7 +147,7 @@ void Form1::moveEvent(QMoveEvent* event) {
     }
 }
 
-void Form1::PlaceInScreenCentre() {
+void DesignWindow::PlaceInScreenCentre() {
     const QScreen* screen = isVisible() ? this->screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr)
         return;
@@ -165,10 +157,6 @@ void Form1::PlaceInScreenCentre() {
     move(place.topLeft());
 }
 
-void Form1::CollectInputs() { controls->Collect(sheet); }
-
-void Form1::Redraw() { controls->Redraw(sheet); }
-
-QWidget* Form1::Control(std::string_view name) const { return controls->Control(name); }
+QWidget* DesignWindow::Control(std::string_view name) const { return controls->Control(name); }
 
 } // namespace viandor

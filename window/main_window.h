@@ -3,18 +3,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Form1, the program's one window.
+// The program's one window (the form Form1).
 //
-// It owns one DesignSheet for its whole life. Every event runs the same way:
-// the texts and selections the widgets show are copied into the sheet, the
-// operation (a mode click, start-up, Calculate) runs on the sheet alone, and
-// the window then redraws every bound widget from the sheet. Nothing is ever
-// read back from a caption. The widgets themselves come from the layout table
-// (window/form_controls.h); each one's objectName is its control name. It
-// keeps the record of its last calculation for the record's actions.
+// It drives one design session for its whole life: every event hands the
+// session its controls and an operation (a choice, start-up, "Calcular"),
+// and draws the view the session gives back. Nothing is ever read back from a
+// caption. The widgets themselves come from the layout table
+// (window/form_controls.h); each one's objectName is its control name.
 
-#include "engine/design_sheet.h"
-#include "layout/record_keeper.h"
+#include "layout/design_session.h"
 #include "window/record_holder.h"
 
 #include <QWidget>
@@ -28,14 +25,14 @@ class FormControls;
 class RecordActions;
 class ResultAnnouncement;
 
-class Form1 : public QWidget, public RecordHolder {
+class DesignWindow : public QWidget, public RecordHolder {
     Q_OBJECT
 
 public:
-    explicit Form1(QWidget* parent = nullptr);
-    ~Form1() override;
+    explicit DesignWindow(QWidget* parent = nullptr);
+    ~DesignWindow() override;
 
-    const DesignSheet& Sheet() const override { return sheet; }
+    const DesignSheet& Sheet() const override { return session.Sheet(); }
 
     // Replaces the modal box through which refusals are shown (tests do).
     void SetWarningBox(WarningBox box);
@@ -58,20 +55,10 @@ private:
     void CalculateClick();
     void PlaceInScreenCentre();
 
-    template <typename Operation>
-    void Run(Operation operation) {
-        CollectInputs();
-        operation();
-        Redraw();
-    }
-    void CollectInputs();
-    void Redraw();
-
     QWidget* Control(std::string_view name) const;
 
-    DesignSheet sheet;
+    DesignSession session;
     WarningBox warningBox;
-    RecordKeeper keeper;
     RecordActions* actions = nullptr;
 
     std::unique_ptr<FormControls> controls;

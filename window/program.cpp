@@ -24,7 +24,7 @@ int RunProgram(int argc, char* argv[], RunUntil until) {
     // match the window to its menu entry and icon by it.
     QGuiApplication::setDesktopFileName(Text(ApplicationId));
     UseLayoutLook();
-    Form1 window;
+    DesignWindow window;
     window.show();
     if (until == RunUntil::WindowShown)
         QTimer::singleShot(0, &application, [&application] {

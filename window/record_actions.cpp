@@ -156,7 +156,7 @@ void RecordActions::CopyRecordNow() {
 }
 
 void RecordActions::CopyResultNow() {
-    const std::string& result = holder.Sheet().*ResultText.Member;
+    const std::string& result = holder.Sheet().Texts.*ResultText.Member;
     if (result.empty()) {
         // Nothing to copy: the clipboard keeps what it holds.
         holder.Announce(Text(NoResult));

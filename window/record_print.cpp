@@ -91,7 +91,7 @@ QImage WindowPicture(const DesignSheet& sheet, qreal scale) {
     const PaperPaletteScope paper;
     QWidget window;
     FormControls controls(&window);
-    controls.Redraw(sheet);
+    controls.Draw(DrawnView(sheet));
     const QSize size(window.width(), TwipsToPixels(PrintedFormHeight()));
     QImage picture(size * scale, QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(scale);

@@ -139,10 +139,10 @@ std::vector<Point> Sweep(const std::vector<DesignSheet>& bases, const std::vecto
     for (const DesignSheet& base : bases) {
         for (double input : inputs) {
             DesignSheet sheet = base;
-            sheet.Text7 = Text(input);
+            sheet.Texts.AnalysisInput = Text(input);
             const Outcome run = Calculated(sheet);
             EXPECT_EQ(run.Box.Texts, std::vector<std::string>{}) << input;
-            points.push_back({run.Sheet.*value, run.Sheet.Label12, run.Sheet.Text6});
+            points.push_back({run.Sheet.*value, run.Sheet.Texts.Observation, run.Sheet.Texts.Result});
         }
     }
     return points;
@@ -286,7 +286,7 @@ TEST_P(ManPageTest, ReadingsAreThePrograms) {
 std::set<std::string> ProgramTexts() {
     std::set<std::string> texts;
     DesignSheet refused = ExampleSheet(FlexibleExample, false);
-    refused.Text2.clear();
+    refused.Texts.So.clear();
     for (const DesignSheet& sheet :
          {refused, ExampleSheet(FlexibleExample, false), ExampleSheet(FlexibleExample, true),
           ExampleSheet(RigidExample, false), ExampleSheet(RigidExample, true),

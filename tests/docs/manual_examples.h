@@ -45,23 +45,23 @@ struct InputRow {
 };
 
 inline constexpr InputRow InputRows[] = {
-    {"Confiabilidad (R)", &DesignSheet::Combo1, Fits::Any},
-    {"So", &DesignSheet::Text2, Fits::Any},
-    {"PSI inicial", &DesignSheet::Text3, Fits::Any},
-    {"PSI final", &DesignSheet::Text4, Fits::Any},
-    {"Mr (psi)", &DesignSheet::Text5, Fits::Flexible},
-    {"k (pci)", &DesignSheet::Text5, Fits::Rigid},
-    {"Ec (psi)", &DesignSheet::Text1, Fits::Rigid},
-    {"Sc (psi)", &DesignSheet::Text8, Fits::Rigid},
-    {"J", &DesignSheet::Text9, Fits::Rigid},
-    {"Cd", &DesignSheet::Text10, Fits::Rigid},
-    {"W18 (ESAL)", &DesignSheet::Text7, Fits::Design},
-    {"SN", &DesignSheet::Text7, Fits::FlexibleTraffic},
-    {"D (plg)", &DesignSheet::Text7, Fits::RigidTraffic},
+    {"Confiabilidad (R)", &SheetTexts::Reliability, Fits::Any},
+    {"So", &SheetTexts::So, Fits::Any},
+    {"PSI inicial", &SheetTexts::PSIi, Fits::Any},
+    {"PSI final", &SheetTexts::PSIf, Fits::Any},
+    {"Mr (psi)", &SheetTexts::Subgrade, Fits::Flexible},
+    {"k (pci)", &SheetTexts::Subgrade, Fits::Rigid},
+    {"Ec (psi)", &SheetTexts::Ec, Fits::Rigid},
+    {"Sc (psi)", &SheetTexts::Sc, Fits::Rigid},
+    {"J", &SheetTexts::J, Fits::Rigid},
+    {"Cd", &SheetTexts::Cd, Fits::Rigid},
+    {"W18 (ESAL)", &SheetTexts::AnalysisInput, Fits::Design},
+    {"SN", &SheetTexts::AnalysisInput, Fits::FlexibleTraffic},
+    {"D (plg)", &SheetTexts::AnalysisInput, Fits::RigidTraffic},
 };
 
 inline bool InMode(Fits fits, const DesignSheet& sheet) {
-    const bool flexible = sheet.Option1[0], design = sheet.Option2[0];
+    const bool flexible = sheet.Flexible(), design = sheet.Designing();
     switch (fits) {
     case Fits::Any: return true;
     case Fits::Flexible: return flexible;
@@ -100,7 +100,7 @@ inline ManualExample ReadExample(const ManualTable& table) {
             known = value == "Pavimento flexible" || value == "Pavimento rígido";
         } else if (key == "Análisis") {
             const std::string design =
-                sheet.Option1[0] ? FlexibleDesignCaptions.Option2_0 : RigidDesignCaptions.Option2_0;
+                sheet.Flexible() ? FlexibleDesignCaptions.Option2_0 : RigidDesignCaptions.Option2_0;
             known = value == design || value == "Calcular W18";
         } else if (key == "Resultado") {
             example.Result = value;
@@ -125,11 +125,11 @@ inline ManualExample ReadExample(const ManualTable& table) {
         if (!known)
             example.Problems.push_back("row not understood: " + key + " | " + value);
     }
-    if (!sheet.Option1[0] && !sheet.Option1[1])
+    if (!sheet.Flexible() && !sheet.Rigid())
         example.Problems.push_back("no Pavimento");
     if (example.Result.empty())
         example.Problems.push_back("no Resultado");
-    const bool design = sheet.Option2[0];
+    const bool design = sheet.Designing();
     if (design && (!example.Trials || !example.LastTraffic))
         example.Problems.push_back("a design gives its trials and its last traffic");
     if (!design && !example.Traffic)

@@ -71,8 +71,8 @@ TEST(Manual, WorkedExamplesGiveTheProgramsFigures) {
         EXPECT_EQ(example.Problems, std::vector<std::string>{});
         const Outcome run = Calculated(example.Sheet);
         EXPECT_EQ(run.Box.Texts, std::vector<std::string>{});
-        EXPECT_EQ(run.Sheet.Text6, example.Result);
-        EXPECT_EQ(run.Sheet.Label12, example.Observation);
+        EXPECT_EQ(run.Sheet.Texts.Result, example.Result);
+        EXPECT_EQ(run.Sheet.Texts.Observation, example.Observation);
         if (example.Trials) {
             EXPECT_EQ(run.Sheet.Trials, Number(*example.Trials));
         }
@@ -90,7 +90,7 @@ TEST(Manual, WorkedExamplesGiveTheProgramsFigures) {
         std::string expected = example.Result;
         if (expected != "5.00 mín.")
             std::replace(expected.begin(), expected.end(), '.', ',');
-        EXPECT_EQ(Calculated(comma).Sheet.Text6, expected);
+        EXPECT_EQ(Calculated(comma).Sheet.Texts.Result, expected);
     }
 }
 
@@ -116,7 +116,7 @@ TEST(Manual, FieldTextsReadAsTheManualSays) {
             continue;
         for (const auto& row : table.Rows) {
             ASSERT_EQ(row.size(), 2u);
-            sheet.Text2 = row[0]; // So, read before any check can refuse it
+            sheet.Texts.So = row[0]; // So, read before any check can refuse it
             EXPECT_EQ(Calculated(sheet).Sheet.So, Number(row[1])) << '"' << row[0] << '"';
             ++rows;
         }
@@ -140,7 +140,7 @@ std::string FirstReachingSlab(const DesignSheet& checked, double W18) {
 TEST(Manual, FallingBranchComparisonHolds) {
     const std::vector<ManualExample> examples = Examples(Manual);
     const auto stiff = std::find_if(examples.begin(), examples.end(), [](const ManualExample& e) {
-        return InMode(Fits::RigidDesign, e.Sheet) && e.Sheet.Text5 == "500";
+        return InMode(Fits::RigidDesign, e.Sheet) && e.Sheet.Texts.Subgrade == "500";
     });
     ASSERT_NE(stiff, examples.end()) << "no worked example of a rigid design with k = 500";
     int rows = 0;
@@ -153,9 +153,9 @@ TEST(Manual, FallingBranchComparisonHolds) {
             ASSERT_EQ(row.size(), 3u);
             SCOPED_TRACE(row[0]);
             DesignSheet sheet = stiff->Sheet;
-            sheet.Text7 = row[0];
+            sheet.Texts.AnalysisInput = row[0];
             const Outcome run = Calculated(sheet);
-            EXPECT_EQ(run.Sheet.Text6, row[2]);
+            EXPECT_EQ(run.Sheet.Texts.Result, row[2]);
             EXPECT_EQ(FirstReachingSlab(run.Sheet, run.Sheet.W18), row[1]);
             ++rows;
         }
@@ -253,7 +253,7 @@ std::set<std::string> EverythingTheProgramShows() {
         }
         for (unsigned mask = 0; mask < (2u << corners.size()); ++mask) {
             DesignSheet sheet = base;
-            sheet.Combo1 =
+            sheet.Texts.Reliability =
                 (mask & 1) ? ReliabilityTable.back().Label : ReliabilityTable.front().Label;
             for (std::size_t i = 0; i < corners.size(); ++i) {
                 const bool high = mask & (2u << i);
@@ -262,9 +262,9 @@ std::set<std::string> EverythingTheProgramShows() {
             Collect(Calculated(sheet), shown);
         }
         for (std::string DesignSheet::*field :
-             {&DesignSheet::Combo1, &DesignSheet::Text1, &DesignSheet::Text2, &DesignSheet::Text3,
-              &DesignSheet::Text4, &DesignSheet::Text5, &DesignSheet::Text7, &DesignSheet::Text8,
-              &DesignSheet::Text9, &DesignSheet::Text10}) {
+             {&SheetTexts::Reliability, &SheetTexts::Ec, &SheetTexts::So, &SheetTexts::PSIi,
+              &SheetTexts::PSIf, &SheetTexts::Subgrade, &SheetTexts::AnalysisInput, &SheetTexts::Sc,
+              &SheetTexts::J, &SheetTexts::Cd}) {
             for (const char* text : {"", "abc", "-1", "0", "1e999", "4,5"}) {
                 DesignSheet sheet = base;
                 sheet.*field = text;
@@ -273,8 +273,8 @@ std::set<std::string> EverythingTheProgramShows() {
         }
         for (const auto& [initial, terminal] : {std::pair{"3000", "2999"}, {"-2999", "-3000"}}) {
             DesignSheet sheet = base;
-            sheet.Text3 = initial;
-            sheet.Text4 = terminal;
+            sheet.Texts.PSIi = initial;
+            sheet.Texts.PSIf = terminal;
             Collect(Calculated(sheet), shown);
         }
     }
@@ -286,8 +286,8 @@ std::set<std::string> EverythingTheProgramShows() {
 DesignRecord RecordOfExample(const ManualExample& example) {
     DesignSheet sheet;
     StartUp(sheet);
-    SelectOption1(sheet, example.Sheet.Option1[1] ? 1 : 0);
-    SelectOption2(sheet, example.Sheet.Option2[1] ? 1 : 0);
+    SelectOption1(sheet, example.Sheet.Rigid() ? 1 : 0);
+    SelectOption2(sheet, example.Sheet.RatingTraffic() ? 1 : 0);
     sheet.*ReliabilityCombo.Text = example.Sheet.*ReliabilityCombo.Text;
     for (const TextBinding& text : TextBindings)
         if (text.Way == Direction::Input)
@@ -318,7 +318,7 @@ TEST(Manual, ShowsTheChecksOfTheGuidesDesignsAsTheRecordPrintsThem) {
     for (const auto& [design, subgrade] :
          {std::pair{Fits::FlexibleDesign, "5000"}, std::pair{Fits::RigidDesign, "72"}}) {
         const auto example = std::find_if(examples.begin(), examples.end(), [&](const auto& e) {
-            return InMode(design, e.Sheet) && e.Sheet.Text5 == subgrade;
+            return InMode(design, e.Sheet) && e.Sheet.Texts.Subgrade == subgrade;
         });
         ASSERT_NE(example, examples.end()) << subgrade;
         SCOPED_TRACE(example->Name);
@@ -338,9 +338,9 @@ TEST(Manual, ShowsTheChecksOfTheGuidesDesignsAsTheRecordPrintsThem) {
         ASSERT_NE(shown, tables.end()) << "no table headed " << header[1];
         EXPECT_EQ(shown->Rows, table.Rows);
         const std::string target =
-            "log10 W18 = log10 " + example->Sheet.Text7 + " =\n" + record.Check.Target.Text;
+            "log10 W18 = log10 " + example->Sheet.Texts.AnalysisInput + " =\n" + record.Check.Target.Text;
         const std::string flowing =
-            "log10 W18 = log10 " + example->Sheet.Text7 + " = " + record.Check.Target.Text;
+            "log10 W18 = log10 " + example->Sheet.Texts.AnalysisInput + " = " + record.Check.Target.Text;
         EXPECT_TRUE(Manual.find(target) != std::string::npos ||
                     Manual.find(flowing) != std::string::npos)
             << flowing;

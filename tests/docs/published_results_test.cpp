@@ -84,7 +84,7 @@ DesignSheet SheetOf(const std::string& data) {
         for (const std::string& change : Split(parts[i], ", ")) {
             bool understood = change == "Calcular W18";
             if (understood)
-                Select(sheet.Option2, 1);
+                sheet.Analysis = AnalysisType::Traffic;
             const std::size_t equals = change.find(" = ");
             const std::string symbol = change.substr(0, equals);
             for (const InputRow& input : InputRows) {
@@ -191,7 +191,7 @@ const SourceFigure SourceFigures[] = {
          // typed, and yet falls short of it, so Viandor's SN is the next.
          EXPECT_EQ(Scientific(W), Scientific(run.Sheet.W18));
          EXPECT_LT(IntegerPart(W), IntegerPart(run.Sheet.W18));
-         EXPECT_EQ(FormatNumber(SN + 0.01, NumberPattern::Fixed), run.Sheet.Text6);
+         EXPECT_EQ(FormatNumber(SN + 0.01, NumberPattern::Fixed), run.Sheet.Texts.Result);
      }},
 };
 
@@ -204,10 +204,10 @@ TEST(PublishedResults, ViandorColumnIsTheEnginesAndSlipsGiveTheSourcesFigures) {
         SCOPED_TRACE(row[0]);
         const Outcome run = Calculated(SheetOf(row[1]));
         if (run.Box.Texts.empty()) {
-            EXPECT_EQ(run.Sheet.Text6, row[3]);
+            EXPECT_EQ(run.Sheet.Texts.Result, row[3]);
         } else {
             EXPECT_EQ(run.Box.Texts, std::vector<std::string>{row[3]}) << "a refusal";
-            EXPECT_EQ(run.Sheet.Text6, "");
+            EXPECT_EQ(run.Sheet.Texts.Result, "");
         }
         for (std::size_t i = 0; i < std::size(SourceFigures); ++i) {
             if (row[0].starts_with(SourceFigures[i].Source)) {
@@ -241,7 +241,7 @@ TEST(PublishedResults, RigidExampleRootSearchAndRounding) {
     const std::pair<std::string, double> expected[] = {
         {FormatNumber(reaching, NumberPattern::Fixed), IntegerPart(RigidW18(values, reaching))},
         {FormatNumber(search.LastD, NumberPattern::Fixed), IntegerPart(search.W)},
-        {run.Sheet.Text6, IntegerPart(RigidW18(values, run.Sheet.D))},
+        {run.Sheet.Texts.Result, IntegerPart(RigidW18(values, run.Sheet.D))},
     };
     for (std::size_t i = 0; i < table.Rows.size(); ++i) {
         ASSERT_EQ(table.Rows[i].size(), 3u);
@@ -264,7 +264,7 @@ TEST(PublishedResults, RigidTermsWithThreeAndWithTwoPointSeven) {
         TableHeaded({"Término (D = 9.75 plg, datos del ejemplo 2)", "Ecuación de la guía (Viandor)",
                      "Con 2.7 en el término de serviciabilidad"});
     ASSERT_EQ(table.Rows.size(), 7u);
-    EXPECT_EQ(s.Text7, "9.75") << "the slab the table's heading names";
+    EXPECT_EQ(s.Texts.AnalysisInput, "9.75") << "the slab the table's heading names";
     for (const int column : {1, 2}) {
         const double divisor = column == 1 ? 3 : 2.7;
         const double sum = RigidExponent(s, D, divisor);
@@ -282,7 +282,7 @@ TEST(PublishedResults, RigidTermsWithThreeAndWithTwoPointSeven) {
             EXPECT_EQ(table.Rows[i][column], expected[i]) << table.Rows[i][0];
         }
     }
-    EXPECT_EQ(Scientific(std::pow(10.0, RigidExponent(s, D, 3))), s.Text6);
+    EXPECT_EQ(Scientific(std::pow(10.0, RigidExponent(s, D, 3))), s.Texts.Result);
 }
 
 TEST(PublishedResults, MisplacedBracketChangesTheFlexibleTraffic) {
@@ -297,14 +297,14 @@ TEST(PublishedResults, MisplacedBracketChangesTheFlexibleTraffic) {
         ASSERT_EQ(row.size(), 5u);
         SCOPED_TRACE(row[0]);
         DesignSheet sheet = base.Sheet;
-        sheet.Text7 = row[0];
+        sheet.Texts.AnalysisInput = row[0];
         const Outcome run = Calculated(sheet);
         ASSERT_EQ(run.Box.Texts, std::vector<std::string>{});
         const double SN = run.Sheet.SN;
         EXPECT_EQ(
             row[1],
             ThreeDecimals(FlexibleTermsAt(FlexibleValuesOf(run.Sheet), SN).Serviceability.Value));
-        EXPECT_EQ(row[2], run.Sheet.Text6);
+        EXPECT_EQ(row[2], run.Sheet.Texts.Result);
         EXPECT_EQ(row[3], ThreeDecimals(MisplacedBracketTerm(run.Sheet, SN)));
         EXPECT_EQ(row[4], Scientific(MisplacedBracketW18(run.Sheet, SN)));
         traffic.emplace_back(run.Sheet.W18, MisplacedBracketW18(run.Sheet, SN));

@@ -53,10 +53,10 @@ inline std::string Text(double value) {
 inline void Collect(const Outcome& run, std::set<std::string>& shown) {
     shown.insert(run.Box.Texts.begin(), run.Box.Texts.end());
     shown.insert(run.Box.Titles.begin(), run.Box.Titles.end());
-    if (!run.Sheet.Label12.empty())
-        shown.insert(run.Sheet.Label12);
-    if (run.Sheet.Text6.find_first_not_of("0123456789.E+-") != std::string::npos)
-        shown.insert(run.Sheet.Text6);
+    if (!run.Sheet.Texts.Observation.empty())
+        shown.insert(run.Sheet.Texts.Observation);
+    if (run.Sheet.Texts.Result.find_first_not_of("0123456789.E+-") != std::string::npos)
+        shown.insert(run.Sheet.Texts.Result);
 }
 
 // Where each symbol of the documents' input ranges is typed, and in which
@@ -71,26 +71,26 @@ struct RangeField {
         if (Field) {
             sheet.*Field = Text(value);
         } else {
-            sheet.Text3 = "4.5";
-            sheet.Text4 = Text(4.5 - value);
+            sheet.Texts.PSIi = "4.5";
+            sheet.Texts.PSIf = Text(4.5 - value);
         }
     }
 };
 
 inline const std::vector<RangeField>& RangeFields() {
     static const std::vector<RangeField> fields{
-        {"So", Fits::Any, &DesignSheet::Text2},
+        {"So", Fits::Any, &SheetTexts::So},
         {"ΔPSI", Fits::Any, nullptr},
-        {"Mr", Fits::Flexible, &DesignSheet::Text5},
-        {"k", Fits::Rigid, &DesignSheet::Text5},
-        {"Ec", Fits::Rigid, &DesignSheet::Text1},
-        {"Sc", Fits::Rigid, &DesignSheet::Text8},
-        {"J", Fits::Rigid, &DesignSheet::Text9},
-        {"Cd", Fits::Rigid, &DesignSheet::Text10},
-        {"W18 (flexible)", Fits::FlexibleDesign, &DesignSheet::Text7},
-        {"W18 (rígido)", Fits::RigidDesign, &DesignSheet::Text7},
-        {"SN", Fits::FlexibleTraffic, &DesignSheet::Text7},
-        {"D", Fits::RigidTraffic, &DesignSheet::Text7},
+        {"Mr", Fits::Flexible, &SheetTexts::Subgrade},
+        {"k", Fits::Rigid, &SheetTexts::Subgrade},
+        {"Ec", Fits::Rigid, &SheetTexts::Ec},
+        {"Sc", Fits::Rigid, &SheetTexts::Sc},
+        {"J", Fits::Rigid, &SheetTexts::J},
+        {"Cd", Fits::Rigid, &SheetTexts::Cd},
+        {"W18 (flexible)", Fits::FlexibleDesign, &SheetTexts::AnalysisInput},
+        {"W18 (rígido)", Fits::RigidDesign, &SheetTexts::AnalysisInput},
+        {"SN", Fits::FlexibleTraffic, &SheetTexts::AnalysisInput},
+        {"D", Fits::RigidTraffic, &SheetTexts::AnalysisInput},
     };
     return fields;
 }

@@ -46,7 +46,7 @@ TEST_P(RangeChecks, RefuseOutsideTheirRangeInOrder) {
     const RangeCase& c = GetParam();
     DesignSheet sheet = c.Sheet;
     EXPECT_EQ(Refusal(sheet), c.Message);
-    EXPECT_EQ(sheet.Text6.empty(), !c.Message.empty());
+    EXPECT_EQ(sheet.Texts.Result.empty(), !c.Message.empty());
 }
 
 // The example's flexible traffic run with these common inputs.
@@ -96,21 +96,21 @@ TEST(Calculate, RefusalKeepsThePreviousResultAndClearsTheObservation) {
     // A run with a warning, then a refused run.
     DesignSheet sheet = FlexibleSheet(Good, "5000", "9", true);
     ASSERT_EQ(Refusal(sheet), "");
-    ASSERT_FALSE(sheet.Label12.empty());
-    const std::string shown = sheet.Text6;
+    ASSERT_FALSE(sheet.Texts.Observation.empty());
+    const std::string shown = sheet.Texts.Result;
 
-    sheet.Text2 = "0.7";
+    sheet.Texts.So = "0.7";
     EXPECT_EQ(Refusal(sheet), SoMessage);
-    EXPECT_EQ(sheet.Text6, shown);
-    EXPECT_EQ(sheet.Label12, "");
+    EXPECT_EQ(sheet.Texts.Result, shown);
+    EXPECT_EQ(sheet.Texts.Observation, "");
 }
 
 TEST(Calculate, SuccessfulRunWithoutWarningClearsTheObservation) {
     DesignSheet sheet = testing::ExampleSheet(FlexibleExample, true);
-    sheet.Label12 = "an earlier warning";
+    sheet.Texts.Observation = "an earlier warning";
     EXPECT_EQ(Refusal(sheet), "");
-    EXPECT_EQ(sheet.Text6, FlexibleExample.Traffic);
-    EXPECT_EQ(sheet.Label12, "");
+    EXPECT_EQ(sheet.Texts.Result, FlexibleExample.Traffic);
+    EXPECT_EQ(sheet.Texts.Observation, "");
 }
 
 TEST(Calculate, WorkingValuesKeepWhatWasReadBeforeARefusal) {
@@ -125,9 +125,9 @@ TEST(Calculate, WorkingValuesKeepWhatWasReadBeforeARefusal) {
 TEST(Calculate, WithoutPavementTypeEndsAfterTheCommonChecks) {
     DesignSheet sheet = FlexibleSheet(Good, "", "", true);
     sheet.Option1 = {false, false};
-    sheet.Text6 = "previous";
+    sheet.Texts.Result = "previous";
     EXPECT_EQ(Refusal(sheet), "");
-    EXPECT_EQ(sheet.Text6, "previous");
+    EXPECT_EQ(sheet.Texts.Result, "previous");
 }
 
 TEST(Calculate, RigidInputsAreNotReadForFlexible) {
@@ -135,14 +135,14 @@ TEST(Calculate, RigidInputsAreNotReadForFlexible) {
         RigidSheet(Good, {FlexibleExample.Mr, "x", "x", "x", "x"}, FlexibleExample.Slab, true);
     sheet.Option1 = {true, false};
     EXPECT_EQ(Refusal(sheet), "");
-    EXPECT_EQ(sheet.Text6, FlexibleExample.Traffic);
+    EXPECT_EQ(sheet.Texts.Result, FlexibleExample.Traffic);
 }
 
 TEST(Calculate, ResultsCarryTheSheetsDecimalMark) {
     DesignSheet sheet = testing::ExampleSheet(FlexibleExample, true);
     sheet.DecimalMark = ",";
     EXPECT_EQ(Refusal(sheet), "");
-    EXPECT_EQ(sheet.Text6, "5,18E+06");
+    EXPECT_EQ(sheet.Texts.Result, "5,18E+06");
 }
 
 } // namespace

@@ -52,8 +52,8 @@ TEST_P(FlexibleWorked, GivesTheFiguresToTheLastDigit) {
     RecordingBox box;
     Calculate(sheet, box.Box());
     EXPECT_TRUE(box.Texts.empty());
-    EXPECT_EQ(sheet.Text6, c.Text6);
-    EXPECT_EQ(sheet.Label12, c.Label12);
+    EXPECT_EQ(sheet.Texts.Result, c.Texts.Result);
+    EXPECT_EQ(sheet.Texts.Observation, c.Texts.Observation);
     if (c.Traffic) {
         EXPECT_NEAR(sheet.W18, c.W, c.WTolerance);
     } else {
@@ -131,10 +131,10 @@ TEST_P(FlexibleWarningEdges, WarnOnlyOutsideTheNomograph) {
         c.Exact ? testing::ExactText(grid.W) : FormatNumber(traffic, NumberPattern::Fixed), false);
     RecordingBox box;
     Calculate(sheet, box.Box());
-    ASSERT_TRUE(box.Texts.empty()) << sheet.Text7;
-    EXPECT_EQ(sheet.Text6, c.Text6) << sheet.Text7;
-    EXPECT_EQ(sheet.Trials, grid.Trials) << sheet.Text7;
-    EXPECT_EQ(sheet.Label12.empty(), !c.Warned);
+    ASSERT_TRUE(box.Texts.empty()) << sheet.Texts.AnalysisInput;
+    EXPECT_EQ(sheet.Texts.Result, c.Texts.Result) << sheet.Texts.AnalysisInput;
+    EXPECT_EQ(sheet.Trials, grid.Trials) << sheet.Texts.AnalysisInput;
+    EXPECT_EQ(sheet.Texts.Observation.empty(), !c.Warned);
 }
 
 INSTANTIATE_TEST_SUITE_P(Grid, FlexibleWarningEdges,

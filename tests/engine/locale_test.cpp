@@ -63,7 +63,7 @@ TEST_F(CommaLocale, ResultsCarryTheRegionalMark) {
     sheet.DecimalMark = ",";
     Calculate(sheet, box.Box());
     EXPECT_TRUE(box.Texts.empty());
-    EXPECT_EQ(sheet.Text6, "4,98");
+    EXPECT_EQ(sheet.Texts.Result, "4,98");
     EXPECT_EQ(sheet.Trials, 498);
 }
 

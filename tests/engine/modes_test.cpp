@@ -35,13 +35,13 @@ void ExpectCaptions(const DesignSheet& sheet, const Captions& want) {
     EXPECT_EQ(v.Frame4, want.Texts.Frame4);
     EXPECT_EQ(v.Label4, want.Texts.Label4);
     EXPECT_EQ(v.Label5, want.Texts.Label5);
-    EXPECT_EQ(v.Option2[0], want.Texts.Option2_0);
+    EXPECT_EQ(v.Designing(), want.Texts.Option2_0);
     EXPECT_EQ(v.Label7, want.Texts.Label7);
     EXPECT_EQ(v.Label6, want.Texts.Label6);
     EXPECT_EQ(v.Frame6, want.Texts.Frame6);
-    EXPECT_EQ(v.Option2[1], "Calcular W18");
+    EXPECT_EQ(v.RatingTraffic(), "Calcular W18");
     const std::pair<const char*, const FieldState&> rigidInputs[] = {
-        {"Text1", v.Text1}, {"Text8", v.Text8}, {"Text9", v.Text9}, {"Text10", v.Text10}};
+        {"Text1", v.Texts.Ec}, {"Text8", v.Texts.Sc}, {"Text9", v.Texts.J}, {"Text10", v.Texts.Cd}};
     for (const auto& [name, field] : rigidInputs) {
         EXPECT_EQ(field.Enabled, want.RigidInputsOn) << name;
         EXPECT_EQ(field.TabStop, want.RigidInputsOn) << name;
@@ -58,22 +58,22 @@ const Captions RigidTraffic{RigidTrafficCaptions, true};
 
 TEST(StartUp, LeavesFlexibleDesignWithTheReliabilityListFilled) {
     DesignSheet sheet;
-    sheet.Label12 = "left over";
+    sheet.Texts.Observation = "left over";
     StartUp(sheet);
 
-    EXPECT_TRUE(sheet.Option1[0]);
-    EXPECT_FALSE(sheet.Option1[1]);
-    EXPECT_TRUE(sheet.Option2[0]);
-    EXPECT_FALSE(sheet.Option2[1]);
+    EXPECT_TRUE(sheet.Flexible());
+    EXPECT_FALSE(sheet.Rigid());
+    EXPECT_TRUE(sheet.Designing());
+    EXPECT_FALSE(sheet.RatingTraffic());
     ExpectCaptions(sheet, FlexibleDesign);
-    EXPECT_EQ(sheet.Label12, "");
-    EXPECT_EQ(sheet.Combo1, "Reliability (R)");
+    EXPECT_EQ(sheet.Texts.Observation, "");
+    EXPECT_EQ(sheet.Texts.Reliability, "Reliability (R)");
     ASSERT_EQ(sheet.View.Combo1.size(), ReliabilityTable.size());
     for (std::size_t i = 0; i < ReliabilityTable.size(); ++i)
         EXPECT_EQ(sheet.View.Combo1[i], ReliabilityTable[i].Label) << "row " << i;
     for (const std::string* text :
-         {&sheet.Text1, &sheet.Text2, &sheet.Text3, &sheet.Text4, &sheet.Text5, &sheet.Text6,
-          &sheet.Text7, &sheet.Text8, &sheet.Text9, &sheet.Text10})
+         {&sheet.Texts.Ec, &sheet.Texts.So, &sheet.Texts.PSIi, &sheet.Texts.PSIf, &sheet.Texts.Subgrade, &sheet.Texts.Result,
+          &sheet.Texts.AnalysisInput, &sheet.Texts.Sc, &sheet.Texts.J, &sheet.Texts.Cd})
         EXPECT_EQ(*text, "");
 }
 
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PavementTypeClick, WithNoAnalysisSelectedShowsTheTrafficRow) {
     DesignSheet sheet;
-    Select(sheet.Option1, 0);
+    sheet.Pavement = PavementType::Flexible;
     PavementTypeClick(sheet);
     ExpectCaptions(sheet, FlexibleTraffic);
 }
@@ -146,12 +146,12 @@ TEST(AnalysisTypeClick, ChangesOnlyTheAnalysisCaptions) {
     StartUp(sheet);
     // Rigid selected without its pavement click: the analysis click follows
     // the rigid row but leaves the pavement's captions and inputs alone.
-    Select(sheet.Option1, 1);
+    sheet.Pavement = PavementType::Rigid;
     SelectOption2(sheet, 1);
     EXPECT_EQ(sheet.View.Label7, RigidTrafficCaptions.Label7);
     EXPECT_EQ(sheet.View.Label6, RigidTrafficCaptions.Label6);
     EXPECT_EQ(sheet.View.Frame6, RigidTrafficCaptions.Frame6);
-    EXPECT_EQ(sheet.View.Option2[0], FlexibleDesignCaptions.Option2_0);
+    EXPECT_EQ(sheet.View.Designing(), FlexibleDesignCaptions.Option2_0);
     EXPECT_EQ(sheet.View.Label4, FlexibleDesignCaptions.Label4);
     EXPECT_FALSE(sheet.View.Text1.Enabled);
 }
@@ -168,13 +168,13 @@ TEST(ModeSwitch, KeepsEveryTypedText) {
     DesignSheet sheet;
     StartUp(sheet);
     SelectOption1(sheet, 1);
-    sheet.Text1 = "5000000";
-    sheet.Text8 = "650";
-    sheet.Text9 = "3.2";
-    sheet.Text10 = "1.0";
-    sheet.Text5 = "72";
-    sheet.Text7 = "5100000";
-    sheet.Combo1 = "95 %  Zr=-1.645";
+    sheet.Texts.Ec = "5000000";
+    sheet.Texts.Sc = "650";
+    sheet.Texts.J = "3.2";
+    sheet.Texts.Cd = "1.0";
+    sheet.Texts.Subgrade = "72";
+    sheet.Texts.AnalysisInput = "5100000";
+    sheet.Texts.Reliability = "95 %  Zr=-1.645";
     const DesignSheet before = sheet;
 
     SelectOption1(sheet, 0);
@@ -184,8 +184,8 @@ TEST(ModeSwitch, KeepsEveryTypedText) {
     ExpectCaptions(sheet, RigidTraffic);
 
     for (auto member :
-         {&DesignSheet::Text1, &DesignSheet::Text5, &DesignSheet::Text7, &DesignSheet::Text8,
-          &DesignSheet::Text9, &DesignSheet::Text10, &DesignSheet::Combo1})
+         {&SheetTexts::Ec, &SheetTexts::Subgrade, &SheetTexts::AnalysisInput, &SheetTexts::Sc,
+          &SheetTexts::J, &SheetTexts::Cd, &SheetTexts::Reliability})
         EXPECT_EQ(sheet.*member, before.*member);
 }
 
@@ -206,13 +206,13 @@ TEST(ModeSwitch, EitherClickEmptiesTheResultAndTheObservation) {
     for (const auto& click : clicks) {
         DesignSheet sheet;
         StartUp(sheet);
-        sheet.Text7 = "5100000";
-        sheet.Text6 = "4.98";
-        sheet.Label12 = "ADVERTENCIA";
+        sheet.Texts.AnalysisInput = "5100000";
+        sheet.Texts.Result = "4.98";
+        sheet.Texts.Observation = "ADVERTENCIA";
         click.Select(sheet, click.Index);
-        EXPECT_EQ(sheet.Text6, "") << click.Name;
-        EXPECT_EQ(sheet.Label12, "") << click.Name;
-        EXPECT_EQ(sheet.Text7, "5100000") << click.Name;
+        EXPECT_EQ(sheet.Texts.Result, "") << click.Name;
+        EXPECT_EQ(sheet.Texts.Observation, "") << click.Name;
+        EXPECT_EQ(sheet.Texts.AnalysisInput, "5100000") << click.Name;
     }
 }
 

@@ -24,8 +24,8 @@ struct RangeCase {
 
 inline void PrintTo(const RangeCase& c, std::ostream* os) {
     const DesignSheet& s = c.Sheet;
-    for (const std::string* text : {&s.Combo1, &s.Text2, &s.Text3, &s.Text4, &s.Text5, &s.Text1,
-                                    &s.Text8, &s.Text9, &s.Text10, &s.Text7})
+    for (const std::string* text : {&s.Texts.Reliability, &s.Texts.So, &s.Texts.PSIi, &s.Texts.PSIf, &s.Texts.Subgrade, &s.Texts.Ec,
+                                    &s.Texts.Sc, &s.Texts.J, &s.Texts.Cd, &s.Texts.AnalysisInput})
         *os << '"' << *text << "\" ";
     *os << (c.Message.empty() ? "accepted" : c.Message);
 }

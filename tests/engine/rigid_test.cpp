@@ -71,8 +71,8 @@ class RigidWorked : public ::testing::TestWithParam<WorkedCase> {};
 TEST_P(RigidWorked, GivesTheFiguresToTheLastDigit) {
     const WorkedCase& c = GetParam();
     const DesignSheet sheet = Calculated(RigidSheet(c.Common, c.Rigid, c.Input, c.Traffic));
-    EXPECT_EQ(sheet.Text6, c.Text6);
-    EXPECT_EQ(sheet.Label12, c.Label12);
+    EXPECT_EQ(sheet.Texts.Result, c.Texts.Result);
+    EXPECT_EQ(sheet.Texts.Observation, c.Texts.Observation);
     if (!c.Traffic) {
         EXPECT_EQ(sheet.Trials, c.Trials);
     }
@@ -178,9 +178,9 @@ TEST_P(RigidShown, MinimumAndWarningFollowTheRoundedThickness) {
     const DesignSheet sheet = Calculated(RigidSheet(
         Median, Weak,
         c.Exact ? testing::ExactText(grid.W) : FormatNumber(traffic, NumberPattern::Fixed), false));
-    EXPECT_EQ(sheet.Text6, c.Text6) << sheet.Text7;
-    EXPECT_EQ(sheet.Trials, grid.Trials) << sheet.Text7;
-    EXPECT_EQ(sheet.Label12, c.Label12);
+    EXPECT_EQ(sheet.Texts.Result, c.Texts.Result) << sheet.Texts.AnalysisInput;
+    EXPECT_EQ(sheet.Trials, grid.Trials) << sheet.Texts.AnalysisInput;
+    EXPECT_EQ(sheet.Texts.Observation, c.Texts.Observation);
 }
 
 INSTANTIATE_TEST_SUITE_P(Thicknesses, RigidShown,
@@ -250,7 +250,7 @@ TEST(RigidD, ThicknessNeverFallsAsTrafficRises) {
         for (double W18 = 50000; W18 <= 1e9; W18 *= 1.25) {
             const DesignSheet sheet = Calculated(
                 RigidSheet(Stiff95, rigid, FormatNumber(W18, NumberPattern::Fixed), false));
-            const int thickness = Thickness(sheet.Text6);
+            const int thickness = Thickness(sheet.Texts.Result);
             EXPECT_GE(thickness, previous) << "k " << rigid.k << ", W18 " << W18;
             previous = thickness;
         }
@@ -270,14 +270,14 @@ TEST_P(OffScaleServiceability, IsRefusedQuicklyNamingTheServiceability) {
     const OffScaleCase& c = GetParam();
     DesignSheet sheet = RigidSheet({"95 %  Zr=-1.645", "0.35", c.PSIi, c.PSIf},
                                    {c.k, "5000000", "650", "3.2", "1.0"}, c.Input, c.Traffic);
-    sheet.Text6 = "9.50";
+    sheet.Texts.Result = "9.50";
     RecordingBox box;
     const auto start = std::chrono::steady_clock::now();
     Calculate(sheet, box.Box());
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     ASSERT_EQ(box.Texts.size(), 1u);
     EXPECT_EQ(box.Texts[0], testing::OffScaleMessage);
-    EXPECT_EQ(sheet.Text6, "9.50");
+    EXPECT_EQ(sheet.Texts.Result, "9.50");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -301,8 +301,8 @@ TEST(OffScaleServiceability, StillDesignsWhileTheNumbersHold) {
     // it is shown like any other.
     const DesignSheet sheet =
         Calculated(RigidSheet({"95 %  Zr=-1.645", "0.35", "301", "300"}, Stiff, "5000000", false));
-    EXPECT_GT(ReadNumber(sheet.Text6), 5.0) << sheet.Text6;
-    EXPECT_EQ(sheet.Text6.find_first_not_of("0123456789."), std::string::npos) << sheet.Text6;
+    EXPECT_GT(ReadNumber(sheet.Texts.Result), 5.0) << sheet.Texts.Result;
+    EXPECT_EQ(sheet.Texts.Result.find_first_not_of("0123456789."), std::string::npos) << sheet.Texts.Result;
 }
 
 } // namespace

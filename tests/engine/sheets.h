@@ -36,20 +36,20 @@ struct RecordingBox {
 };
 
 inline void FillCommon(DesignSheet& sheet, const CommonInputs& common) {
-    sheet.Combo1 = common.Reliability;
-    sheet.Text2 = common.So;
-    sheet.Text3 = common.PSIi;
-    sheet.Text4 = common.PSIf;
+    sheet.Texts.Reliability = common.Reliability;
+    sheet.Texts.So = common.So;
+    sheet.Texts.PSIi = common.PSIi;
+    sheet.Texts.PSIf = common.PSIf;
 }
 
 inline DesignSheet FlexibleSheet(const CommonInputs& common, std::string Mr, std::string input,
                                  bool traffic) {
     DesignSheet sheet;
     FillCommon(sheet, common);
-    sheet.Text5 = std::move(Mr);
-    sheet.Text7 = std::move(input);
-    Select(sheet.Option1, 0);
-    Select(sheet.Option2, traffic ? 1 : 0);
+    sheet.Texts.Subgrade = std::move(Mr);
+    sheet.Texts.AnalysisInput = std::move(input);
+    sheet.Pavement = PavementType::Flexible;
+    sheet.Analysis = traffic ? AnalysisType::Traffic : AnalysisType::Design;
     return sheet;
 }
 
@@ -57,14 +57,14 @@ inline DesignSheet RigidSheet(const CommonInputs& common, const MaterialInputs& 
                               std::string input, bool traffic) {
     DesignSheet sheet;
     FillCommon(sheet, common);
-    sheet.Text5 = rigid.k;
-    sheet.Text1 = rigid.Ec;
-    sheet.Text8 = rigid.Sc;
-    sheet.Text9 = rigid.J;
-    sheet.Text10 = rigid.Cd;
-    sheet.Text7 = std::move(input);
-    Select(sheet.Option1, 1);
-    Select(sheet.Option2, traffic ? 1 : 0);
+    sheet.Texts.Subgrade = rigid.k;
+    sheet.Texts.Ec = rigid.Ec;
+    sheet.Texts.Sc = rigid.Sc;
+    sheet.Texts.J = rigid.J;
+    sheet.Texts.Cd = rigid.Cd;
+    sheet.Texts.AnalysisInput = std::move(input);
+    sheet.Pavement = PavementType::Rigid;
+    sheet.Analysis = traffic ? AnalysisType::Traffic : AnalysisType::Design;
     return sheet;
 }
 

@@ -45,7 +45,7 @@ TEST(CalculateCommand, AnnouncesAShownResultAndKeepsItsSheet) {
         EXPECT_TRUE(box.Texts.empty());
         EXPECT_EQ(outcome.Announcement, c.Announcement);
         EXPECT_EQ(keeper.StateAgainst(sheet), RecordState::Current);
-        EXPECT_EQ(keeper.Recorded(sheet).Text6, c.Example.Design);
+        EXPECT_EQ(keeper.Recorded(sheet).Texts.Result, c.Example.Design);
     }
 }
 
@@ -56,7 +56,7 @@ TEST(CalculateCommand, HandsTheRefusalToTheBoxAndBack) {
     DesignSheet sheet = Typed(testing::RigidExample);
     RecordKeeper keeper;
     CalculateCommand(sheet, keeper);
-    sheet.Text2 = "0.9";
+    sheet.Texts.So = "0.9";
     RecordingBox box;
     CalculateOutcome outcome = CalculateCommand(sheet, keeper, box.Box());
     EXPECT_TRUE(outcome.Refused);
@@ -79,7 +79,7 @@ TEST(CalculateCommand, WithoutAResultShownNothingIsAnnounced) {
     RecordKeeper keeper;
     const CalculateOutcome outcome = CalculateCommand(sheet, keeper);
     EXPECT_FALSE(outcome.Refused);
-    EXPECT_EQ(sheet.Text6, "");
+    EXPECT_EQ(sheet.Texts.Result, "");
     EXPECT_EQ(outcome.Announcement, "");
     EXPECT_EQ(keeper.StateAgainst(sheet), RecordState::NoResult);
 }

@@ -116,8 +116,8 @@ std::vector<RecordCase> Cases() {
     using testing::FlexibleExample;
     using testing::RigidExample;
     DesignSheet trailing = Typed(FlexibleExample, true);
-    trailing.Text3 = "4.2 psi";
-    trailing.Text5 = " 5000 psi";
+    trailing.Texts.PSIi = "4.2 psi";
+    trailing.Texts.Subgrade = " 5000 psi";
     // The traffic run of the guide's rigid design reads the slab where the
     // design reads the traffic, and gives the traffic.
     const std::vector<RecordEntry> rigid = RigidRecord(',');
@@ -155,7 +155,7 @@ std::vector<RecordCase> Cases() {
         {"flexible traffic of SN 4.6, whose traffic's fraction rounds up",
          [] {
              DesignSheet sheet = Typed(FlexibleExample, true);
-             sheet.Text7 = "4.6";
+             sheet.Texts.AnalysisInput = "4.6";
              return Calculated(sheet);
          }(),
          flexible("0.35", "2.3", "5000", "34.5", {"SN", "4.6", ""}),
@@ -235,7 +235,7 @@ TEST(DesignRecord, NamesTheModeAndTheReliabilityLevel) {
 // The rigid inputs are greyed in flexible mode: the record leaves them out.
 TEST(DesignRecord, AFlexibleRunLeavesOutTheRigidInputs) {
     DesignSheet sheet = Typed(testing::FlexibleExample, false);
-    sheet.Text1 = "5000000"; // left over from a rigid design
+    sheet.Texts.Ec = "5000000"; // left over from a rigid design
     const DesignRecord record = RecordOf(Calculated(sheet), RecordState::Current);
     for (const RecordEntry& input : record.Inputs)
         EXPECT_EQ(input.Name.find("Ec"), std::string::npos) << input.Name;
@@ -247,7 +247,7 @@ TEST(DesignRecord, AFlexibleRunLeavesOutTheRigidInputs) {
 TEST(DesignRecord, WithoutAResultOnlyTheTypedInputsAreListed) {
     DesignSheet sheet;
     StartUp(sheet);
-    sheet.Text3 = "4.2 psi";
+    sheet.Texts.PSIi = "4.2 psi";
     const DesignRecord record = RecordOf(sheet, RecordState::NoResult);
     EXPECT_EQ(record.Pavement.Value, "Pavimento flexible");
     EXPECT_EQ(record.Analysis.Value, FlexibleDesignCaptions.Option2_0);
@@ -270,12 +270,12 @@ TEST(RecordKeeper, RecordsTheLastCalculationAgainstTheWindowNow) {
         RecordState State;
     } cases[]{
         {"nothing changed", [](DesignSheet&, RecordKeeper&) {}, RecordState::Current},
-        {"the same text typed again", [](DesignSheet& s, RecordKeeper&) { s.Text2 = "0.29"; },
+        {"the same text typed again", [](DesignSheet& s, RecordKeeper&) { s.Texts.So = "0.29"; },
          RecordState::Current},
-        {"a field", [](DesignSheet& s, RecordKeeper&) { s.Text7 = "6000000"; }, RecordState::Stale},
+        {"a field", [](DesignSheet& s, RecordKeeper&) { s.Texts.AnalysisInput = "6000000"; }, RecordState::Stale},
         {"the analysis", [](DesignSheet& s, RecordKeeper&) { SelectOption2(s, 1); },
          RecordState::Stale},
-        {"the reliability", [](DesignSheet& s, RecordKeeper&) { s.Combo1 = "99 %  Zr=-2.327"; },
+        {"the reliability", [](DesignSheet& s, RecordKeeper&) { s.Texts.Reliability = "99 %  Zr=-2.327"; },
          RecordState::Stale},
         {"a refusal, the data the same",
          [](DesignSheet& s, RecordKeeper& keeper) { keeper.Calculated(s, true); },
@@ -297,8 +297,8 @@ TEST(RecordKeeper, RecordsTheLastCalculationAgainstTheWindowNow) {
             continue;
         }
         // The picture and the record are of the calculated sheet.
-        EXPECT_EQ(keeper.Recorded(now).Text7, "5100000");
-        EXPECT_EQ(keeper.Recorded(now).Text6, "10.00");
+        EXPECT_EQ(keeper.Recorded(now).Texts.AnalysisInput, "5100000");
+        EXPECT_EQ(keeper.Recorded(now).Texts.Result, "10.00");
         EXPECT_EQ(record.Result.Value, "10.00");
         EXPECT_EQ(record.Inputs.back().Value, "5100000");
     }
@@ -397,14 +397,14 @@ TEST(DesignRecord, TheTrafficInFullIsTheMostTheStructuralNumberCarries) {
     for (const char* sn : {"4.6", "5", "3.17"}) {
         SCOPED_TRACE(sn);
         DesignSheet traffic = Typed(testing::FlexibleExample, true);
-        traffic.Text7 = sn;
+        traffic.Texts.AnalysisInput = sn;
         const DesignRecord record = RecordOf(Calculated(traffic), RecordState::Current);
         const double whole = ReadNumber(record.ResultInFull.Value);
         for (const auto& [asked, expected] :
              {std::pair{whole, ReadNumber(sn)}, std::pair{whole + 1, ReadNumber(sn) + 0.01}}) {
             DesignSheet design = Typed(testing::FlexibleExample, false);
-            design.Text7 = FormatNumber(asked, NumberPattern::Plain);
-            EXPECT_DOUBLE_EQ(ReadNumber(Calculated(design).Text6), expected) << design.Text7;
+            design.Texts.AnalysisInput = FormatNumber(asked, NumberPattern::Plain);
+            EXPECT_DOUBLE_EQ(ReadNumber(Calculated(design).Texts.Result), expected) << design.Texts.AnalysisInput;
         }
     }
 }

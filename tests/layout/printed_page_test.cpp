@@ -85,7 +85,7 @@ TEST(PrintedPage, TheResultBelowTheDataAndANoticeWhereTheDataChanged) {
 TEST(PrintedPage, WithoutAResultItSaysSoBelowWhatIsTyped) {
     DesignSheet sheet;
     StartUp(sheet);
-    sheet.Text3 = "4.2";
+    sheet.Texts.PSIi = "4.2";
     const PrintedPage page = PrintedPageOf(RecordOf(sheet, RecordState::NoResult), "");
     EXPECT_EQ(page.Notice, "");
     ASSERT_EQ(page.Data.size(), 4u);

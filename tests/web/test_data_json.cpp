@@ -216,9 +216,9 @@ int PrintManual() {
         const DesignSheet& sheet = example.Sheet;
         json += json.size() > 1 ? ",\n" : "\n";
         json += "{\"name\": " + JsonQuoted(example.Name);
-        json += ", \"options\": [\"" + std::string(sheet.Option1[0] ? "Option1_0" : "Option1_1") +
-                "\", \"" + (sheet.Option2[0] ? "Option2_0" : "Option2_1") + "\"]";
-        json += ", \"reliability\": " + JsonQuoted(sheet.Combo1);
+        json += ", \"options\": [\"" + std::string(sheet.Flexible() ? "Option1_0" : "Option1_1") +
+                "\", \"" + (sheet.Designing() ? "Option2_0" : "Option2_1") + "\"]";
+        json += ", \"reliability\": " + JsonQuoted(sheet.Texts.Reliability);
         json += ", \"texts\": {";
         bool first = true;
         for (const TextBinding& text : TextBindings) {

@@ -48,7 +48,7 @@ Q_DECLARE_METATYPE(Edit)
 class AccessibilityDrivingTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<DesignWindow> form;
 
     QObject* Focused(const QString& name) const {
         return testing::Focused(*form, qPrintable(name));
@@ -212,8 +212,8 @@ private slots:
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::pressAction());
         QTRY_COMPARE(Result(*form), Text(FlexibleExample.Design));
-        QCOMPARE(form->Sheet().Combo1, FlexibleExample.Common.Reliability);
-        QCOMPARE(form->Sheet().Text7, FlexibleExample.W18);
+        QCOMPARE(form->Sheet().Texts.Reliability, FlexibleExample.Common.Reliability);
+        QCOMPARE(form->Sheet().Texts.AnalysisInput, FlexibleExample.W18);
     }
 };
 

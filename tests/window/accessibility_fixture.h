@@ -21,7 +21,7 @@ inline QAccessibleInterface* Interface(QObject* object) {
 
 // The control a screen reader meets when the focus reaches `name`: the
 // combo's text field for the combo.
-inline QObject* Focused(const Form1& form, std::string_view name) {
+inline QObject* Focused(const DesignWindow& form, std::string_view name) {
     QWidget* widget = Find(form, name);
     if (auto* combo = qobject_cast<QComboBox*>(widget))
         return combo->lineEdit();

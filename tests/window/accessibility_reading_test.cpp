@@ -36,7 +36,7 @@ const QString Reliability = QString::fromStdString(ReliabilityName);
 class AccessibilityReadingTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<DesignWindow> form;
 
     // The window's notification, which Orca speaks when it is shown.
     QAccessibleInterface* Notification() const {

@@ -33,7 +33,7 @@ QString WithComma(const std::string& result) { return Text(result).replace('.', 
 class CommaLocaleTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<DesignWindow> form;
     std::vector<Warning> warnings;
 
 private slots:

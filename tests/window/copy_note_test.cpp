@@ -20,7 +20,7 @@ using namespace viandor::testing;
 class CopyNoteTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<DesignWindow> form;
 
     CopyNote* Note() const { return form->findChild<CopyNote*>(); }
 

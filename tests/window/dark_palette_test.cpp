@@ -90,7 +90,7 @@ class DarkPaletteTest : public QObject {
     QPalette light;
 
     // The thick rigid slab: a result with an observation.
-    static void CalculateThickSlab(const Form1& form) {
+    static void CalculateThickSlab(const DesignWindow& form) {
         TypeRun(form, {&ThickRigid, false});
         Press(form, "Command1");
     }

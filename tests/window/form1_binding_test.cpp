@@ -42,7 +42,7 @@ QStringList Shown(const ModeCaptions& c) {
 class Form1BindingTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<DesignWindow> form;
     std::vector<Warning> warnings;
 
 private slots:
@@ -129,7 +129,7 @@ private slots:
         Choose(*form, option.toStdString());
         QCOMPARE(Result(*form), kept ? Text(ThinFlexible.Design) : QString());
         QCOMPARE(Observation(*form).isEmpty(), !kept);
-        QCOMPARE(Result(*form).toStdString(), form->Sheet().Text6);
+        QCOMPARE(Result(*form).toStdString(), form->Sheet().Texts.Result);
     }
 
     void anOptionSelectedFromCodeRunsItsClick() {
@@ -220,7 +220,7 @@ private slots:
         QTest::keyClick(combo->lineEdit(), Qt::Key_Tab);
         QCOMPARE(combo->currentText(), typed);
         Press(*form, "Command1");
-        QCOMPARE(QString::fromStdString(form->Sheet().Combo1), typed);
+        QCOMPARE(QString::fromStdString(form->Sheet().Texts.Reliability), typed);
         if (accepted) {
             QVERIFY(warnings.empty());
             QCOMPARE(Result(*form), QString("6.94E+06"));

@@ -57,7 +57,7 @@ QStringList TabCycle(int steps) {
 class Form1LayoutTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<DesignWindow> form;
 
 private slots:
     void initTestCase() { UseLayoutLook(); }

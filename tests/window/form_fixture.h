@@ -31,8 +31,8 @@
 
 namespace viandor::testing {
 
-inline std::unique_ptr<Form1> OpenForm1() {
-    auto form = std::make_unique<Form1>();
+inline std::unique_ptr<DesignWindow> OpenForm1() {
+    auto form = std::make_unique<DesignWindow>();
     form->show();
     form->activateWindow();
     if (!QTest::qWaitForWindowActive(form.get()))
@@ -42,14 +42,14 @@ inline std::unique_ptr<Form1> OpenForm1() {
 
 // The control of that name, or null.
 template <typename Widget = QWidget>
-Widget* Find(const Form1& form, std::string_view name) {
+Widget* Find(const DesignWindow& form, std::string_view name) {
     return form.findChild<Widget*>(Text(name));
 }
 
 // The control of that name, which the gesture or reading needs: a missing
 // one (a renamed control) ends the test program naming it, not with a crash.
 template <typename Widget = QWidget>
-Widget* Control(const Form1& form, std::string_view name) {
+Widget* Control(const DesignWindow& form, std::string_view name) {
     Widget* widget = Find<Widget>(form, name);
     if (widget == nullptr)
         qFatal("Form1 has no control named %.*s of the kind the test needs",
@@ -71,13 +71,13 @@ inline QString CaptionOf(const QWidget* widget) {
     return {};
 }
 
-inline QString Caption(const Form1& form, std::string_view name) {
+inline QString Caption(const DesignWindow& form, std::string_view name) {
     return CaptionOf(Find(form, name));
 }
 
 // Text6 and Label12.
-inline QString Result(const Form1& form) { return Control<QLineEdit>(form, "Text6")->text(); }
-inline QString Observation(const Form1& form) { return Control<QLabel>(form, "Label12")->text(); }
+inline QString Result(const DesignWindow& form) { return Control<QLineEdit>(form, "Text6")->text(); }
+inline QString Observation(const DesignWindow& form) { return Control<QLabel>(form, "Label12")->text(); }
 
 // Clicks an option button near its indicator: a click in the middle of a
 // wide caption can fall beyond the text.
@@ -88,15 +88,15 @@ inline void ClickOption(QAbstractButton* option) {
 inline void ClickButton(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
 // Clicks the option or push button of that name.
-inline void Choose(const Form1& form, std::string_view name) {
+inline void Choose(const DesignWindow& form, std::string_view name) {
     ClickOption(Control<QAbstractButton>(form, name));
 }
-inline void Press(const Form1& form, std::string_view name) {
+inline void Press(const DesignWindow& form, std::string_view name) {
     ClickButton(Control<QAbstractButton>(form, name));
 }
 
 // Picks the pavement (Option1) and the analysis (Option2).
-inline void ChooseMode(const Form1& form, bool rigid, bool traffic) {
+inline void ChooseMode(const DesignWindow& form, bool rigid, bool traffic) {
     Choose(form, rigid ? "Option1_1" : "Option1_0");
     Choose(form, traffic ? "Option2_1" : "Option2_0");
 }
@@ -120,7 +120,7 @@ inline void Type(QWidget* field, const QString& text) {
     }
 }
 
-inline void Type(const Form1& form, std::string_view name, const QString& text) {
+inline void Type(const DesignWindow& form, std::string_view name, const QString& text) {
     Type(Control(form, name), text);
 }
 
@@ -131,7 +131,7 @@ struct Entry {
 };
 using Entries = std::vector<Entry>;
 
-inline void Fill(const Form1& form, const Entries& entries) {
+inline void Fill(const DesignWindow& form, const Entries& entries) {
     for (const Entry& entry : entries)
         Type(form, entry.Control, entry.Text);
 }
@@ -176,7 +176,7 @@ inline Entries TypedWithMark(Entries entries, const QString& mark) {
 }
 
 // Chooses the example's mode and types its texts.
-inline void TypeExample(const Form1& form, const WorkedExample& example, bool traffic) {
+inline void TypeExample(const DesignWindow& form, const WorkedExample& example, bool traffic) {
     ChooseMode(form, example.Rigid, traffic);
     Fill(form, EntriesOf(example, traffic));
 }
@@ -188,7 +188,7 @@ struct ExampleRun {
     bool Traffic;
 };
 
-inline void TypeRun(const Form1& form, const ExampleRun& run) {
+inline void TypeRun(const DesignWindow& form, const ExampleRun& run) {
     TypeExample(form, *run.Example, run.Traffic);
 }
 
@@ -199,7 +199,7 @@ struct Warning {
 };
 
 // Puts a recorder in place of the modal warning box.
-inline void RecordWarnings(Form1& form, std::vector<Warning>& into) {
+inline void RecordWarnings(DesignWindow& form, std::vector<Warning>& into) {
     form.SetWarningBox([&into](std::string_view text, std::string_view title) {
         into.push_back({std::string(text), std::string(title)});
     });
@@ -207,7 +207,7 @@ inline void RecordWarnings(Form1& form, std::vector<Warning>& into) {
 
 // A fresh Form1 for the next case, its refusals recorded into `warnings`
 // (emptied first) in place of the modal box.
-inline std::unique_ptr<Form1> OpenForm1(std::vector<Warning>& warnings) {
+inline std::unique_ptr<DesignWindow> OpenForm1(std::vector<Warning>& warnings) {
     warnings.clear();
     auto form = OpenForm1();
     if (form)

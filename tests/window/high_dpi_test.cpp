@@ -49,7 +49,7 @@ QRect DeviceRect(const QWidget* widget, double ratio) {
 class HighDpiTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<DesignWindow> form;
     double factor = 0;
 
     // The box around what a widget paints other than its background, in

@@ -47,7 +47,7 @@ struct Tally {
 class MonkeyTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<DesignWindow> form;
     std::mt19937 random;
     std::vector<Warning> warnings;
     bool realBox = false;
@@ -82,7 +82,7 @@ class MonkeyTest : public QObject {
         DesignSheet shown = form->Sheet();
         for (const Field& field : Fields)
             shown.*field.Member = Find<QLineEdit>(*form, field.Name)->text().toStdString();
-        shown.Combo1 = Find<QComboBox>(*form, "Combo1")->currentText().toStdString();
+        shown.Texts.Reliability = Find<QComboBox>(*form, "Combo1")->currentText().toStdString();
         for (int i = 0; i < 2; ++i) {
             shown.Option1[i] = Option(1, i)->isChecked();
             shown.Option2[i] = Option(2, i)->isChecked();
@@ -118,19 +118,19 @@ class MonkeyTest : public QObject {
         const DesignSheet& sheet = form->Sheet();
         QVERIFY(warnings == expectedWarnings);
         QVERIFY(warnings.size() <= 1);
-        QCOMPARE(sheet.Text6, expected.Text6);
-        QCOMPARE(sheet.Label12, expected.Label12);
+        QCOMPARE(sheet.Texts.Result, expected.Texts.Result);
+        QCOMPARE(sheet.Texts.Observation, expected.Texts.Observation);
         // The sheet now holds what the widgets showed.
         for (const Field& field : Fields)
             QCOMPARE(sheet.*field.Member, expected.*field.Member);
-        QCOMPARE(sheet.Combo1, expected.Combo1);
+        QCOMPARE(sheet.Texts.Reliability, expected.Texts.Reliability);
 
         ++tally.Calculations;
         if (!warnings.empty()) {
             ++tally.Refusals;
             QCOMPARE(warnings.front().Title, std::string(WarningTitle));
-        } else if (sheet.Option1[0] || sheet.Option1[1]) {
-            ++tally.Results[(sheet.Option1[0] ? 0 : 2) + (sheet.Option2[1] ? 1 : 0)];
+        } else if (sheet.Flexible() || sheet.Rigid()) {
+            ++tally.Results[(sheet.Flexible() ? 0 : 2) + (sheet.RatingTraffic() ? 1 : 0)];
         }
     }
 
@@ -232,7 +232,7 @@ class MonkeyTest : public QObject {
             {"Frame4", sheet.View.Frame4},        {"Label4", sheet.View.Label4},
             {"Label5", sheet.View.Label5},        {"Label6", sheet.View.Label6},
             {"Label7", sheet.View.Label7},        {"Frame6", sheet.View.Frame6},
-            {"Option2_0", sheet.View.Option2[0]}, {"Option2_1", sheet.View.Option2[1]},
+            {"Option2_0", sheet.View.Designing()}, {"Option2_1", sheet.View.RatingTraffic()},
         };
         for (const auto& [name, caption] : captions)
             QCOMPARE(Caption(*form, name), Text(caption));
@@ -249,10 +249,10 @@ class MonkeyTest : public QObject {
             QCOMPARE(box->palette().color(QPalette::Base), QGuiApplication::palette().color(role));
         }
         auto* result = Find<QLineEdit>(*form, "Text6");
-        QCOMPARE(result->text(), Text(sheet.Text6));
+        QCOMPARE(result->text(), Text(sheet.Texts.Result));
         QVERIFY(!result->isEnabled());
         QVERIFY2(IsResultText(result->text(), Text(sheet.DecimalMark)), qPrintable(result->text()));
-        QCOMPARE(Find<QLabel>(*form, "Label12")->text(), Text(sheet.Label12));
+        QCOMPARE(Find<QLabel>(*form, "Label12")->text(), Text(sheet.Texts.Observation));
         auto* combo = Find<QComboBox>(*form, "Combo1");
         QCOMPARE(combo->count(), static_cast<int>(sheet.View.Combo1.size()));
         for (int i = 0; i < combo->count(); ++i)

@@ -40,7 +40,7 @@ class QtWordsTest : public QObject {
     Q_OBJECT
 
     QtWords words;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<DesignWindow> form;
 
 private slots:
     void initTestCase() {

@@ -137,7 +137,7 @@ const QStringList RecordItems{"Imprimir registro de diseño… | Ctrl+P",
 class RecordTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<DesignWindow> form;
     std::vector<Warning> warnings;
     QString mark;
     int printed = 0;

@@ -50,7 +50,7 @@ private slots:
     void everyCaptionCharacterLeavesInk() {
         if (QGuiApplication::platformName() != QLatin1String("windows"))
             QSKIP("only the Windows platform draws with a font driver of its own");
-        Form1 form;
+        DesignWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QSet<QChar> drawn;
