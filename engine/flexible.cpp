@@ -19,7 +19,8 @@ constexpr struct {
 } Ranges{
     {&DesignSheet::Mr, &SheetTexts::Subgrade, 1000, 40000,
      "Rango del módulo resiliente efectivo de la subrasante (Mr): 1000 - 40000 (psi)"},
-    {&DesignSheet::SN, &SheetTexts::AnalysisInput, 1, 9, "Rango para el número estructural (SN): 1 - 9",
+    {&DesignSheet::SN, &SheetTexts::AnalysisInput, 1, 9,
+     "Rango para el número estructural (SN): 1 - 9",
      "ADVERTENCIA: Número estructural (SN) por fuera del rango del nomograma AASHTO (1 - 9)"},
     {&DesignSheet::W18, &SheetTexts::AnalysisInput, 50000, 50000000,
      "Rango del tránsito (W18): 0.05 - 50 millones (ESAL)",

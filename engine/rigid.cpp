@@ -43,7 +43,8 @@ constexpr struct {
     // A slab at or below the nomograph's thinnest is reported as that one, with
     // a warning of its own (MinimumSlabWarning); the range's warning is for
     // a thicker one.
-    {&DesignSheet::D, &SheetTexts::AnalysisInput, 5, 14, "Rango del espesor de losa (D): 5 - 14 (plg)",
+    {&DesignSheet::D, &SheetTexts::AnalysisInput, 5, 14,
+     "Rango del espesor de losa (D): 5 - 14 (plg)",
      "ADVERTENCIA: Espesor de losa (D) por fuera del rango del nomograma AASHTO (5 - 14 plg)"},
     // The program's own warning, its missing blank after "(W18)" included: kept on purpose.
     {&DesignSheet::W18, &SheetTexts::AnalysisInput, 50000, 1000000000,

@@ -60,24 +60,24 @@ std::vector<std::string> Lines(std::string_view text) {
     return lines;
 }
 
-void SetGroup(std::array<bool, 2>& group, char choice, char first, char second) {
-    group = {choice == first || choice == 'b', choice == second || choice == 'b'};
+// A group's choice by its letter; any other leaves it unchosen.
+template <class Choice>
+Choice ChoiceOf(char letter, char first, char second, Choice none) {
+    return letter == first ? Choice(1) : letter == second ? Choice(2) : none;
 }
 
 DesignSheet SheetFrom(std::string_view text) {
     std::vector<std::string> lines = Lines(text);
     lines.resize(std::max<std::size_t>(lines.size(), 11));
     const std::string& mode = lines[0];
-    // As the window leaves it after start-up and the mode clicks; the groups
-    // are then set directly, since the window's state can hold both or neither.
+    // As the window leaves it after start-up and the choices; a group is then
+    // set directly, since a face's controls can hold no choice.
     DesignSheet sheet;
     viandor::StartUp(sheet);
-    if (mode.size() > 0 && (mode[0] == 'f' || mode[0] == 'r'))
-        viandor::SelectOption1(sheet, mode[0] == 'r');
-    if (mode.size() > 1 && (mode[1] == 'd' || mode[1] == 't'))
-        viandor::SelectOption2(sheet, mode[1] == 't');
-    SetGroup(sheet.Option1, mode.size() > 0 ? mode[0] : ' ', 'f', 'r');
-    SetGroup(sheet.Option2, mode.size() > 1 ? mode[1] : ' ', 'd', 't');
+    viandor::ChoosePavement(
+        sheet, ChoiceOf(mode.size() > 0 ? mode[0] : ' ', 'f', 'r', viandor::PavementType::None));
+    viandor::ChooseAnalysis(
+        sheet, ChoiceOf(mode.size() > 1 ? mode[1] : ' ', 'd', 't', viandor::AnalysisType::None));
     sheet.DecimalMark = mode.size() > 2 && mode[2] == ',' ? "," : ".";
     const std::string& reliability = lines[1];
     if (reliability.size() == 2 && reliability[0] == '#') {
@@ -174,21 +174,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ++boxes.Count;
         boxes.Text = text;
     };
-    // The mode's captions and inputs follow the pavement selected.
-    if (sheet.Flexible() != sheet.Rigid()) {
-        VIANDOR_REQUIRE(sheet.View.Label4 == (sheet.Flexible()
-                                                  ? viandor::testing::FlexibleDesignCaptions.Label4
-                                                  : viandor::testing::RigidDesignCaptions.Label4));
-        for (const viandor::RigidInput& input : viandor::RigidInputs)
-            VIANDOR_REQUIRE((sheet.View.*input.State).Enabled == sheet.Rigid());
-    }
-    const viandor::ViewState view = sheet.View;
+    const viandor::PavementType pavement = sheet.Pavement;
+    const viandor::AnalysisType analysis = sheet.Analysis;
     viandor::Calculate(sheet, warningBox);
     CheckRun(sheet, boxes);
-    // What the mode operations show is theirs alone: the command leaves it.
-    VIANDOR_REQUIRE(sheet.View.Label4 == view.Label4 && sheet.View.Label7 == view.Label7 &&
-                    sheet.View.Frame6 == view.Frame6 && sheet.View.Option2 == view.Option2 &&
-                    sheet.View.Combo1 == view.Combo1);
+    // The choices are the user's alone: the command leaves them.
+    VIANDOR_REQUIRE(sheet.Pavement == pavement && sheet.Analysis == analysis);
 
     // Pressing again on the same texts repeats the same outcome: nothing of
     // the first run leaks into the second.

@@ -88,9 +88,17 @@ Selection AnalysisSelection(const DesignSheet& sheet);
 void TakeAnalysis(DesignSheet& sheet, Selection selection);
 
 inline constexpr std::array<OptionGroupBinding, 2> OptionGroups{{
-    {"Option1", "Frame1", {"Option1_0", "Option1_1"}, &PavementSelection, &TakePavement,
+    {"Option1",
+     "Frame1",
+     {"Option1_0", "Option1_1"},
+     &PavementSelection,
+     &TakePavement,
      &PavementChosen},
-    {"Option2", "Frame5", {"Option2_0", "Option2_1"}, &AnalysisSelection, &TakeAnalysis,
+    {"Option2",
+     "Frame5",
+     {"Option2_0", "Option2_1"},
+     &AnalysisSelection,
+     &TakeAnalysis,
      &AnalysisChosen},
 }};
 

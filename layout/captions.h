@@ -8,8 +8,8 @@
 // description a screen reader gives each input.
 
 #include "engine/design_sheet.h"
-#include "layout/mode_view.h"
 #include "layout/control_table.h"
+#include "layout/mode_view.h"
 
 #include <span>
 #include <string>

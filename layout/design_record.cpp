@@ -4,13 +4,13 @@
 
 #include "layout/design_record.h"
 
-#include "engine/rigid.h"
-#include "layout/mode_view.h"
 #include "engine/numbers.h"
 #include "engine/reliability.h"
+#include "engine/rigid.h"
 #include "layout/binding.h"
 #include "layout/captions.h"
 #include "layout/control_table.h"
+#include "layout/mode_view.h"
 #include "layout/record_check.h"
 #include "layout/record_values.h"
 
@@ -39,16 +39,16 @@ RecordEntry Entry(std::string name, Figure figure, std::string_view unit, SIQuan
 RecordEntry Input(const DesignSheet& sheet, const TextBinding& text) {
     const ControlRow& row = *FindControl(text.Name);
     const std::string& typed = sheet.Texts.*text.Member;
+    // The unit may be a caption of the view: it lives as long as the view.
+    const ViewState view = ViewOf(sheet);
     std::string name;
     std::string_view unit;
     if (text.Holds) {
-        const Quantity quantity = ViewOf(sheet).*text.Holds;
+        const Quantity& quantity = view.*text.Holds;
         name = quantity.Symbol;
         unit = quantity.Unit;
     } else {
-        const ViewState view = ViewOf(sheet);
-        name = row.RecordName.empty() ? SpokenTextsOf(view, row).Name
-                                      : std::string(row.RecordName);
+        name = row.RecordName.empty() ? SpokenTextsOf(view, row).Name : std::string(row.RecordName);
         unit = UnitOf(view, row);
     }
     return Entry(std::move(name), AsRead(typed, sheet.DecimalMark), unit,
@@ -68,8 +68,7 @@ RecordEntry Chosen(const DesignSheet& sheet, const OptionGroupBinding& group) {
     const bool any = selection[0] || selection[1];
     const ViewState view = ViewOf(sheet);
     return {std::string(CaptionOf(view, group.Frame)),
-            any ? std::string(CaptionOf(view, group.Members[selection[1] ? 1 : 0]))
-                : std::string(),
+            any ? std::string(CaptionOf(view, group.Members[selection[1] ? 1 : 0])) : std::string(),
             {}};
 }
 
@@ -90,7 +89,8 @@ RecordEntry Reliability(const DesignSheet& sheet) {
 // the box shows as "5.00 mín.", as 5,00 and said in words. Without a result,
 // only the quantity's name and unit.
 RecordEntry Result(const DesignSheet& sheet, bool shown) {
-    const Quantity quantity = ViewOf(sheet).*ResultText.Holds;
+    const ViewState view = ViewOf(sheet);
+    const Quantity& quantity = view.*ResultText.Holds;
     if (!shown || !quantity.Value)
         return {std::string(quantity.Symbol), {}, std::string(quantity.Unit)};
     const double value = quantity.Value(sheet);

@@ -20,7 +20,8 @@ void DesignSession::TakeIn(const ControlReader& controls) {
             sheet.Texts.*text.Member = controls.TextOf(text.Name);
     sheet.Texts.*ReliabilityCombo.Text = controls.TextOf(ReliabilityCombo.Name);
     for (const OptionGroupBinding& group : OptionGroups)
-        group.Take(sheet, {controls.Selected(group.Members[0]), controls.Selected(group.Members[1])});
+        group.Take(sheet,
+                   {controls.Selected(group.Members[0]), controls.Selected(group.Members[1])});
 }
 
 SessionView DesignSession::StartUp() {

@@ -25,10 +25,14 @@ struct PavementCaptions {
     const char* DesignCaption; // the first analysis option's caption
 };
 
-constexpr PavementCaptions FlexibleCaptions{"Módulo resiliente de la subrasante", "Mr", "psi",
+constexpr PavementCaptions FlexibleCaptions{"Módulo resiliente de la subrasante",
+                                            "Mr",
+                                            "psi",
                                             {false, false, SystemColor::ButtonFace},
                                             "Calcular SN"};
-constexpr PavementCaptions RigidCaptions{"Módulo de reacción de la subrasante", "k", "pci",
+constexpr PavementCaptions RigidCaptions{"Módulo de reacción de la subrasante",
+                                         "k",
+                                         "pci",
                                          {true, true, SystemColor::WindowBackground},
                                          "Calcular D"};
 

@@ -112,7 +112,8 @@ void Add(Check& check, const RigidTerms& t) {
 // Where the design search went, as the calculation left it on the sheet:
 // the sum at the grid value before the stop, where there is one, then the
 // terms at the stop. `at` gives the terms.
-template <class TermsAt> void Searched(Check& check, const TermsAt& at, const DesignSheet& sheet) {
+template <class TermsAt>
+void Searched(Check& check, const TermsAt& at, const DesignSheet& sheet) {
     if (sheet.TrialBefore)
         check.Place(TrialBefore, *sheet.TrialBefore, WrittenAs::Searched,
                     at(*sheet.TrialBefore).Exponent);

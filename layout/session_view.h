@@ -17,14 +17,15 @@
 
 namespace viandor {
 
-template <class T> using ByControl = std::vector<std::pair<std::string_view, T>>;
+template <class T>
+using ByControl = std::vector<std::pair<std::string_view, T>>;
 
 struct SessionView {
-    ByControl<std::string> Texts;      // every bound text box and label, and the combo's text
-    ByControl<std::string> Captions;   // the captions the mode sets
-    ByControl<FieldState> Fields;      // the inputs only a rigid pavement reads
-    ByControl<SpokenTexts> Spoken;     // what a screen reader names each input
-    ByControl<Selection> Groups;       // each option group's selection, by group name
+    ByControl<std::string> Texts;    // every bound text box and label, and the combo's text
+    ByControl<std::string> Captions; // the captions the mode sets
+    ByControl<FieldState> Fields;    // the inputs only a rigid pavement reads
+    ByControl<SpokenTexts> Spoken;   // what a screen reader names each input
+    ByControl<Selection> Groups;     // each option group's selection, by group name
     std::vector<std::string> ReliabilityList;
 };
 

@@ -142,7 +142,8 @@ std::vector<Point> Sweep(const std::vector<DesignSheet>& bases, const std::vecto
             sheet.Texts.AnalysisInput = Text(input);
             const Outcome run = Calculated(sheet);
             EXPECT_EQ(run.Box.Texts, std::vector<std::string>{}) << input;
-            points.push_back({run.Sheet.*value, run.Sheet.Texts.Observation, run.Sheet.Texts.Result});
+            points.push_back(
+                {run.Sheet.*value, run.Sheet.Texts.Observation, run.Sheet.Texts.Result});
         }
     }
     return points;
@@ -297,12 +298,12 @@ std::set<std::string> ProgramTexts() {
         texts.emplace(row.Label);
     DesignSheet sheet;
     StartUp(sheet);
-    for (int pavement : {0, 1}) {
-        for (int analysis : {0, 1}) {
-            SelectOption1(sheet, pavement);
-            SelectOption2(sheet, analysis);
+    for (PavementType pavement : {PavementType::Flexible, PavementType::Rigid}) {
+        for (AnalysisType analysis : {AnalysisType::Design, AnalysisType::Traffic}) {
+            ChoosePavement(sheet, pavement);
+            ChooseAnalysis(sheet, analysis);
             for (std::string_view name : DynamicCaptionNames())
-                texts.emplace(CaptionOf(sheet.View, name));
+                texts.emplace(CaptionOf(ViewOf(sheet), name));
         }
     }
     for (const auto& row : ControlTable)

@@ -40,7 +40,7 @@ enum class Fits {
 
 struct InputRow {
     std::string_view Key;
-    std::string DesignSheet::*Field;
+    std::string SheetTexts::*Field;
     Fits Mode;
 };
 
@@ -83,9 +83,11 @@ inline ManualExample ReadExample(const ManualTable& table) {
         if (row.size() != 2)
             continue;
         if (row[0] == "Pavimento")
-            Select(sheet.Option1, row[1] == "Pavimento flexible" ? 0 : 1);
+            sheet.Pavement =
+                row[1] == "Pavimento flexible" ? PavementType::Flexible : PavementType::Rigid;
         if (row[0] == "Análisis")
-            Select(sheet.Option2, row[1] == "Calcular W18" ? 1 : 0);
+            sheet.Analysis =
+                row[1] == "Calcular W18" ? AnalysisType::Traffic : AnalysisType::Design;
     }
     for (const auto& row : table.Rows) {
         if (row.size() != 2) {
@@ -117,7 +119,7 @@ inline ManualExample ReadExample(const ManualTable& table) {
             known = false;
             for (const InputRow& input : InputRows) {
                 if (input.Key == key && InMode(input.Mode, sheet)) {
-                    sheet.*input.Field = value;
+                    sheet.Texts.*input.Field = value;
                     known = true;
                 }
             }

@@ -223,7 +223,7 @@ TEST(Manual, GroupedThousandsAreRefused) {
                         for (double g = group; g >= 1e6; g /= 1000)
                             text += std::string(separator) + "000";
                         DesignSheet sheet = base;
-                        sheet.*range.Field->Field = text;
+                        sheet.Texts.*range.Field->Field = text;
                         EXPECT_EQ(Calculated(sheet).Box.Texts.size(), 1u)
                             << range.Field->Symbol << " " << text;
                         ++checked;
@@ -261,13 +261,13 @@ std::set<std::string> EverythingTheProgramShows() {
             }
             Collect(Calculated(sheet), shown);
         }
-        for (std::string DesignSheet::*field :
+        for (std::string SheetTexts::*field :
              {&SheetTexts::Reliability, &SheetTexts::Ec, &SheetTexts::So, &SheetTexts::PSIi,
               &SheetTexts::PSIf, &SheetTexts::Subgrade, &SheetTexts::AnalysisInput, &SheetTexts::Sc,
               &SheetTexts::J, &SheetTexts::Cd}) {
             for (const char* text : {"", "abc", "-1", "0", "1e999", "4,5"}) {
                 DesignSheet sheet = base;
-                sheet.*field = text;
+                sheet.Texts.*field = text;
                 Collect(Calculated(sheet), shown);
             }
         }
@@ -286,12 +286,12 @@ std::set<std::string> EverythingTheProgramShows() {
 DesignRecord RecordOfExample(const ManualExample& example) {
     DesignSheet sheet;
     StartUp(sheet);
-    SelectOption1(sheet, example.Sheet.Rigid() ? 1 : 0);
-    SelectOption2(sheet, example.Sheet.RatingTraffic() ? 1 : 0);
-    sheet.*ReliabilityCombo.Text = example.Sheet.*ReliabilityCombo.Text;
+    ChoosePavement(sheet, example.Sheet.Pavement);
+    ChooseAnalysis(sheet, example.Sheet.Analysis);
+    sheet.Texts.*ReliabilityCombo.Text = example.Sheet.Texts.*ReliabilityCombo.Text;
     for (const TextBinding& text : TextBindings)
         if (text.Way == Direction::Input)
-            sheet.*text.Member = example.Sheet.*text.Member;
+            sheet.Texts.*text.Member = example.Sheet.Texts.*text.Member;
     sheet.DecimalMark = ",";
     return RecordOf(Calculated(sheet).Sheet, RecordState::Current);
 }
@@ -337,10 +337,10 @@ TEST(Manual, ShowsTheChecksOfTheGuidesDesignsAsTheRecordPrintsThem) {
                                         [&](const ManualTable& t) { return t.Header == header; });
         ASSERT_NE(shown, tables.end()) << "no table headed " << header[1];
         EXPECT_EQ(shown->Rows, table.Rows);
-        const std::string target =
-            "log10 W18 = log10 " + example->Sheet.Texts.AnalysisInput + " =\n" + record.Check.Target.Text;
-        const std::string flowing =
-            "log10 W18 = log10 " + example->Sheet.Texts.AnalysisInput + " = " + record.Check.Target.Text;
+        const std::string target = "log10 W18 = log10 " + example->Sheet.Texts.AnalysisInput +
+                                   " =\n" + record.Check.Target.Text;
+        const std::string flowing = "log10 W18 = log10 " + example->Sheet.Texts.AnalysisInput +
+                                    " = " + record.Check.Target.Text;
         EXPECT_TRUE(Manual.find(target) != std::string::npos ||
                     Manual.find(flowing) != std::string::npos)
             << flowing;

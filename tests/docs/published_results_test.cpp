@@ -90,7 +90,7 @@ DesignSheet SheetOf(const std::string& data) {
             for (const InputRow& input : InputRows) {
                 const bool named = input.Key == symbol || input.Key.starts_with(symbol + " (");
                 if (equals != std::string::npos && named && InMode(input.Mode, sheet)) {
-                    sheet.*input.Field = change.substr(equals + 3);
+                    sheet.Texts.*input.Field = change.substr(equals + 3);
                     understood = true;
                 }
             }

@@ -65,11 +65,11 @@ inline void Collect(const Outcome& run, std::set<std::string>& shown) {
 struct RangeField {
     std::string Symbol;
     Fits Mode;
-    std::string DesignSheet::*Field; // null for the loss of serviceability
+    std::string SheetTexts::*Field; // null for the loss of serviceability
 
     void Type(DesignSheet& sheet, double value) const {
         if (Field) {
-            sheet.*Field = Text(value);
+            sheet.Texts.*Field = Text(value);
         } else {
             sheet.Texts.PSIi = "4.5";
             sheet.Texts.PSIf = Text(4.5 - value);

@@ -116,7 +116,6 @@ TEST(Calculate, SuccessfulRunWithoutWarningClearsTheObservation) {
 TEST(Calculate, WorkingValuesKeepWhatWasReadBeforeARefusal) {
     DesignSheet sheet = FlexibleSheet(Good, "500", "5", true);
     EXPECT_EQ(Refusal(sheet), MrMessage);
-    EXPECT_TRUE(sheet.Zrgo);
     EXPECT_EQ(sheet.Zr, -1.645);
     EXPECT_EQ(sheet.So, 0.35);
     EXPECT_EQ(sheet.Mr, 500);
@@ -124,7 +123,7 @@ TEST(Calculate, WorkingValuesKeepWhatWasReadBeforeARefusal) {
 
 TEST(Calculate, WithoutPavementTypeEndsAfterTheCommonChecks) {
     DesignSheet sheet = FlexibleSheet(Good, "", "", true);
-    sheet.Option1 = {false, false};
+    sheet.Pavement = PavementType::None;
     sheet.Texts.Result = "previous";
     EXPECT_EQ(Refusal(sheet), "");
     EXPECT_EQ(sheet.Texts.Result, "previous");
@@ -133,7 +132,7 @@ TEST(Calculate, WithoutPavementTypeEndsAfterTheCommonChecks) {
 TEST(Calculate, RigidInputsAreNotReadForFlexible) {
     DesignSheet sheet =
         RigidSheet(Good, {FlexibleExample.Mr, "x", "x", "x", "x"}, FlexibleExample.Slab, true);
-    sheet.Option1 = {true, false};
+    sheet.Pavement = PavementType::Flexible;
     EXPECT_EQ(Refusal(sheet), "");
     EXPECT_EQ(sheet.Texts.Result, FlexibleExample.Traffic);
 }

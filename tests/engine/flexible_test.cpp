@@ -39,7 +39,7 @@ struct WorkedCase {
     CommonInputs Common;
     std::string Mr, Input;
     bool Traffic;
-    std::string Text6, Label12;
+    std::string Result, Observation;
     int Trials;           // of the search; 0 when traffic is computed
     double W, WTolerance; // the traffic at the stopping trial, or the computed W18
 };
@@ -52,8 +52,8 @@ TEST_P(FlexibleWorked, GivesTheFiguresToTheLastDigit) {
     RecordingBox box;
     Calculate(sheet, box.Box());
     EXPECT_TRUE(box.Texts.empty());
-    EXPECT_EQ(sheet.Texts.Result, c.Texts.Result);
-    EXPECT_EQ(sheet.Texts.Observation, c.Texts.Observation);
+    EXPECT_EQ(sheet.Texts.Result, c.Result);
+    EXPECT_EQ(sheet.Texts.Observation, c.Observation);
     if (c.Traffic) {
         EXPECT_NEAR(sheet.W18, c.W, c.WTolerance);
     } else {
@@ -109,7 +109,7 @@ struct GridCase {
     CommonInputs Common;
     std::string Mr;
     double SN; // the grid value the search should stop at
-    std::string Text6;
+    std::string Result;
     bool Warned;
     // W18 typed as the grid value's own traffic to 17 digits, equal to it,
     // instead of cut to a whole number.
@@ -132,7 +132,7 @@ TEST_P(FlexibleWarningEdges, WarnOnlyOutsideTheNomograph) {
     RecordingBox box;
     Calculate(sheet, box.Box());
     ASSERT_TRUE(box.Texts.empty()) << sheet.Texts.AnalysisInput;
-    EXPECT_EQ(sheet.Texts.Result, c.Texts.Result) << sheet.Texts.AnalysisInput;
+    EXPECT_EQ(sheet.Texts.Result, c.Result) << sheet.Texts.AnalysisInput;
     EXPECT_EQ(sheet.Trials, grid.Trials) << sheet.Texts.AnalysisInput;
     EXPECT_EQ(sheet.Texts.Observation.empty(), !c.Warned);
 }

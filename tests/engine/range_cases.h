@@ -24,8 +24,9 @@ struct RangeCase {
 
 inline void PrintTo(const RangeCase& c, std::ostream* os) {
     const DesignSheet& s = c.Sheet;
-    for (const std::string* text : {&s.Texts.Reliability, &s.Texts.So, &s.Texts.PSIi, &s.Texts.PSIf, &s.Texts.Subgrade, &s.Texts.Ec,
-                                    &s.Texts.Sc, &s.Texts.J, &s.Texts.Cd, &s.Texts.AnalysisInput})
+    for (const std::string* text :
+         {&s.Texts.Reliability, &s.Texts.So, &s.Texts.PSIi, &s.Texts.PSIf, &s.Texts.Subgrade,
+          &s.Texts.Ec, &s.Texts.Sc, &s.Texts.J, &s.Texts.Cd, &s.Texts.AnalysisInput})
         *os << '"' << *text << "\" ";
     *os << (c.Message.empty() ? "accepted" : c.Message);
 }

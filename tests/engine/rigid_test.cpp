@@ -62,7 +62,7 @@ struct WorkedCase {
     MaterialInputs Rigid;
     std::string Input;
     bool Traffic;
-    std::string Text6, Label12;
+    std::string Result, Observation;
     int Trials; // of the search; 0 when traffic is computed
 };
 
@@ -71,8 +71,8 @@ class RigidWorked : public ::testing::TestWithParam<WorkedCase> {};
 TEST_P(RigidWorked, GivesTheFiguresToTheLastDigit) {
     const WorkedCase& c = GetParam();
     const DesignSheet sheet = Calculated(RigidSheet(c.Common, c.Rigid, c.Input, c.Traffic));
-    EXPECT_EQ(sheet.Texts.Result, c.Texts.Result);
-    EXPECT_EQ(sheet.Texts.Observation, c.Texts.Observation);
+    EXPECT_EQ(sheet.Texts.Result, c.Result);
+    EXPECT_EQ(sheet.Texts.Observation, c.Observation);
     if (!c.Traffic) {
         EXPECT_EQ(sheet.Trials, c.Trials);
     }
@@ -160,7 +160,7 @@ TEST(RoundUpToHalfInch, GoesUpToTheNextHalfInch) {
 
 struct ShownCase {
     double Raw; // a thickness the search should stop just above
-    std::string Text6, Label12;
+    std::string Result, Observation;
     // W18 typed as the traffic of the grid thickness the search stops at, to
     // 17 digits, equal to it, instead of cut to a whole number.
     bool Exact = false;
@@ -178,9 +178,9 @@ TEST_P(RigidShown, MinimumAndWarningFollowTheRoundedThickness) {
     const DesignSheet sheet = Calculated(RigidSheet(
         Median, Weak,
         c.Exact ? testing::ExactText(grid.W) : FormatNumber(traffic, NumberPattern::Fixed), false));
-    EXPECT_EQ(sheet.Texts.Result, c.Texts.Result) << sheet.Texts.AnalysisInput;
+    EXPECT_EQ(sheet.Texts.Result, c.Result) << sheet.Texts.AnalysisInput;
     EXPECT_EQ(sheet.Trials, grid.Trials) << sheet.Texts.AnalysisInput;
-    EXPECT_EQ(sheet.Texts.Observation, c.Texts.Observation);
+    EXPECT_EQ(sheet.Texts.Observation, c.Observation);
 }
 
 INSTANTIATE_TEST_SUITE_P(Thicknesses, RigidShown,
@@ -302,7 +302,8 @@ TEST(OffScaleServiceability, StillDesignsWhileTheNumbersHold) {
     const DesignSheet sheet =
         Calculated(RigidSheet({"95 %  Zr=-1.645", "0.35", "301", "300"}, Stiff, "5000000", false));
     EXPECT_GT(ReadNumber(sheet.Texts.Result), 5.0) << sheet.Texts.Result;
-    EXPECT_EQ(sheet.Texts.Result.find_first_not_of("0123456789."), std::string::npos) << sheet.Texts.Result;
+    EXPECT_EQ(sheet.Texts.Result.find_first_not_of("0123456789."), std::string::npos)
+        << sheet.Texts.Result;
 }
 
 } // namespace

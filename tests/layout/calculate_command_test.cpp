@@ -21,7 +21,7 @@ using testing::RecordingBox;
 
 DesignSheet Typed(const testing::WorkedExample& example) {
     DesignSheet sheet = ExampleSheet(example, false);
-    PavementTypeClick(sheet);
+    PavementChosen(sheet);
     return sheet;
 }
 
@@ -75,7 +75,7 @@ TEST(CalculateCommand, HandsTheRefusalToTheBoxAndBack) {
 // result: there is nothing to say.
 TEST(CalculateCommand, WithoutAResultShownNothingIsAnnounced) {
     DesignSheet sheet = Typed(testing::FlexibleExample);
-    sheet.Option1 = {false, false};
+    sheet.Pavement = PavementType::None;
     RecordKeeper keeper;
     const CalculateOutcome outcome = CalculateCommand(sheet, keeper);
     EXPECT_FALSE(outcome.Refused);

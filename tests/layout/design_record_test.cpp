@@ -44,7 +44,7 @@ using testing::WorkedExample;
 DesignSheet Typed(const WorkedExample& example, bool traffic, std::string_view mark = ".") {
     DesignSheet sheet = ExampleSheet(example, traffic);
     sheet.DecimalMark = mark;
-    PavementTypeClick(sheet);
+    PavementChosen(sheet);
     return sheet;
 }
 
@@ -60,7 +60,8 @@ DesignSheet Calculated(DesignSheet sheet) {
 DesignSheet WithCommas(DesignSheet sheet) {
     for (const TextBinding& text : TextBindings)
         if (text.Way == Direction::Input)
-            std::replace((sheet.*text.Member).begin(), (sheet.*text.Member).end(), '.', ',');
+            std::replace((sheet.Texts.*text.Member).begin(), (sheet.Texts.*text.Member).end(), '.',
+                         ',');
     return sheet;
 }
 
@@ -272,10 +273,13 @@ TEST(RecordKeeper, RecordsTheLastCalculationAgainstTheWindowNow) {
         {"nothing changed", [](DesignSheet&, RecordKeeper&) {}, RecordState::Current},
         {"the same text typed again", [](DesignSheet& s, RecordKeeper&) { s.Texts.So = "0.29"; },
          RecordState::Current},
-        {"a field", [](DesignSheet& s, RecordKeeper&) { s.Texts.AnalysisInput = "6000000"; }, RecordState::Stale},
-        {"the analysis", [](DesignSheet& s, RecordKeeper&) { SelectOption2(s, 1); },
+        {"a field", [](DesignSheet& s, RecordKeeper&) { s.Texts.AnalysisInput = "6000000"; },
          RecordState::Stale},
-        {"the reliability", [](DesignSheet& s, RecordKeeper&) { s.Texts.Reliability = "99 %  Zr=-2.327"; },
+        {"the analysis",
+         [](DesignSheet& s, RecordKeeper&) { ChooseAnalysis(s, AnalysisType::Traffic); },
+         RecordState::Stale},
+        {"the reliability",
+         [](DesignSheet& s, RecordKeeper&) { s.Texts.Reliability = "99 %  Zr=-2.327"; },
          RecordState::Stale},
         {"a refusal, the data the same",
          [](DesignSheet& s, RecordKeeper& keeper) { keeper.Calculated(s, true); },
@@ -404,7 +408,8 @@ TEST(DesignRecord, TheTrafficInFullIsTheMostTheStructuralNumberCarries) {
              {std::pair{whole, ReadNumber(sn)}, std::pair{whole + 1, ReadNumber(sn) + 0.01}}) {
             DesignSheet design = Typed(testing::FlexibleExample, false);
             design.Texts.AnalysisInput = FormatNumber(asked, NumberPattern::Plain);
-            EXPECT_DOUBLE_EQ(ReadNumber(Calculated(design).Texts.Result), expected) << design.Texts.AnalysisInput;
+            EXPECT_DOUBLE_EQ(ReadNumber(Calculated(design).Texts.Result), expected)
+                << design.Texts.AnalysisInput;
         }
     }
 }

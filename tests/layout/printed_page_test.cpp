@@ -38,7 +38,7 @@ TEST(RecordDate, InSpanishWithTheTimeOnTwentyFourHours) {
 DesignSheet CalculatedRigid() {
     DesignSheet sheet = testing::ExampleSheet(testing::RigidExample, false);
     sheet.DecimalMark = ",";
-    PavementTypeClick(sheet);
+    PavementChosen(sheet);
     testing::RecordingBox box;
     Calculate(sheet, box.Box());
     EXPECT_TRUE(box.Texts.empty());

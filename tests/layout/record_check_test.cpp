@@ -155,7 +155,7 @@ std::vector<std::array<std::string, 5>> Read(const std::vector<RecordEntry>& row
 DesignSheet Calculated(const WorkedExample& example, bool traffic, std::string_view mark) {
     DesignSheet sheet = testing::ExampleSheet(example, traffic);
     sheet.DecimalMark = mark;
-    PavementTypeClick(sheet);
+    PavementChosen(sheet);
     testing::RecordingBox box;
     Calculate(sheet, box.Box());
     EXPECT_TRUE(box.Texts.empty());

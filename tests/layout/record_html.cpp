@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     }
     DesignSheet sheet = testing::ExampleSheet(*example, std::string_view(argv[2]) == "traffic");
     sheet.DecimalMark = argv[3];
-    PavementTypeClick(sheet);
+    PavementChosen(sheet);
     bool refused = false;
     Calculate(sheet, [&refused](std::string_view, std::string_view) { refused = true; });
     if (refused)

@@ -25,8 +25,8 @@ using testing::SpokenControl;
 ViewState ViewOf(int pavement) {
     DesignSheet sheet;
     StartUp(sheet);
-    SelectOption1(sheet, pavement);
-    return sheet.View;
+    ChoosePavement(sheet, pavement ? PavementType::Rigid : PavementType::Flexible);
+    return viandor::ViewOf(sheet);
 }
 
 struct PavementCase {

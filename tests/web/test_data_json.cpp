@@ -222,10 +222,10 @@ int PrintManual() {
         json += ", \"texts\": {";
         bool first = true;
         for (const TextBinding& text : TextBindings) {
-            if (text.Way != Direction::Input || (sheet.*text.Member).empty())
+            if (text.Way != Direction::Input || (sheet.Texts.*text.Member).empty())
                 continue;
             json += (first ? "" : ", ") + JsonQuoted(std::string(text.Name)) + ": " +
-                    JsonQuoted(sheet.*text.Member);
+                    JsonQuoted(sheet.Texts.*text.Member);
             first = false;
         }
         json += "}, \"result\": " + JsonQuoted(example.Result);

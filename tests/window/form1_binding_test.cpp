@@ -138,7 +138,7 @@ private slots:
         QVERIFY(Find(*form, "Text1")->isEnabled());
         Find<QRadioButton>(*form, "Option2_1")->setChecked(true);
         QCOMPARE(Caption(*form, "Frame6"), QString(RigidTrafficCaptions.Frame6));
-        QCOMPARE(form->Sheet().Option2[1], true);
+        QCOMPARE(form->Sheet().RatingTraffic(), true);
     }
 
     void typedDesignsAreCalculated_data() {

@@ -76,8 +76,12 @@ inline QString Caption(const DesignWindow& form, std::string_view name) {
 }
 
 // Text6 and Label12.
-inline QString Result(const DesignWindow& form) { return Control<QLineEdit>(form, "Text6")->text(); }
-inline QString Observation(const DesignWindow& form) { return Control<QLabel>(form, "Label12")->text(); }
+inline QString Result(const DesignWindow& form) {
+    return Control<QLineEdit>(form, "Text6")->text();
+}
+inline QString Observation(const DesignWindow& form) {
+    return Control<QLabel>(form, "Label12")->text();
+}
 
 // Clicks an option button near its indicator: a click in the middle of a
 // wide caption can fall beyond the text.

@@ -21,18 +21,20 @@ namespace viandor::testing {
 // ranges, so that calculations get through, and their edges.
 struct Field {
     const char* Name;
-    std::string DesignSheet::*Member;
+    std::string SheetTexts::*Member;
     std::vector<QString> Values;
 };
 inline const Field Fields[] = {
-    {"Text2", &SheetTexts::So, {"0.2", "0.35", "0.45", "0.6", "0.19"}},              // So
-    {"Text3", &SheetTexts::PSIi, {"4.2", "4.5", "4.0", "4.1", "2"}},                   // PSIi
-    {"Text4", &SheetTexts::PSIf, {"2.5", "2.3", "4.0", "1.5", "3.6"}},                 // PSIf
-    {"Text5", &SheetTexts::Subgrade, {"5000", "1000", "40000", "72", "500", "10", "800"}}, // Mr or k
-    {"Text1", &SheetTexts::Ec, {"5000000", "3000000", "7000000", "2999999"}},        // Ec
-    {"Text8", &SheetTexts::Sc, {"650", "500", "1200"}},                              // Sc
-    {"Text9", &SheetTexts::J, {"3.2", "2.2", "4.5"}},                               // J
-    {"Text10", &SheetTexts::Cd, {"1.0", "0.6", "1.3"}},                             // Cd
+    {"Text2", &SheetTexts::So, {"0.2", "0.35", "0.45", "0.6", "0.19"}}, // So
+    {"Text3", &SheetTexts::PSIi, {"4.2", "4.5", "4.0", "4.1", "2"}},    // PSIi
+    {"Text4", &SheetTexts::PSIf, {"2.5", "2.3", "4.0", "1.5", "3.6"}},  // PSIf
+    {"Text5",
+     &SheetTexts::Subgrade,
+     {"5000", "1000", "40000", "72", "500", "10", "800"}},                    // Mr or k
+    {"Text1", &SheetTexts::Ec, {"5000000", "3000000", "7000000", "2999999"}}, // Ec
+    {"Text8", &SheetTexts::Sc, {"650", "500", "1200"}},                       // Sc
+    {"Text9", &SheetTexts::J, {"3.2", "2.2", "4.5"}},                         // J
+    {"Text10", &SheetTexts::Cd, {"1.0", "0.6", "1.3"}},                       // Cd
     {"Text7",
      &SheetTexts::AnalysisInput,
      {"5", "1", "9", "10", "14", "50000", "5000000", "50000000", "1000000000", "5100000", "0.99",

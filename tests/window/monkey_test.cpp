@@ -81,12 +81,10 @@ class MonkeyTest : public QObject {
     DesignSheet AsShown() {
         DesignSheet shown = form->Sheet();
         for (const Field& field : Fields)
-            shown.*field.Member = Find<QLineEdit>(*form, field.Name)->text().toStdString();
+            shown.Texts.*field.Member = Find<QLineEdit>(*form, field.Name)->text().toStdString();
         shown.Texts.Reliability = Find<QComboBox>(*form, "Combo1")->currentText().toStdString();
-        for (int i = 0; i < 2; ++i) {
-            shown.Option1[i] = Option(1, i)->isChecked();
-            shown.Option2[i] = Option(2, i)->isChecked();
-        }
+        TakePavement(shown, {Option(1, 0)->isChecked(), Option(1, 1)->isChecked()});
+        TakeAnalysis(shown, {Option(2, 0)->isChecked(), Option(2, 1)->isChecked()});
         return shown;
     }
 
@@ -122,7 +120,7 @@ class MonkeyTest : public QObject {
         QCOMPARE(sheet.Texts.Observation, expected.Texts.Observation);
         // The sheet now holds what the widgets showed.
         for (const Field& field : Fields)
-            QCOMPARE(sheet.*field.Member, expected.*field.Member);
+            QCOMPARE(sheet.Texts.*field.Member, expected.Texts.*field.Member);
         QCOMPARE(sheet.Texts.Reliability, expected.Texts.Reliability);
 
         ++tally.Calculations;
@@ -223,21 +221,21 @@ class MonkeyTest : public QObject {
     // Everything the window draws from the sheet equals the sheet.
     void CheckWidgetsShowTheSheet() {
         const DesignSheet& sheet = form->Sheet();
+        const ViewState view = ViewOf(sheet);
         QVERIFY(form->isVisible());
         for (int i = 0; i < 2; ++i) {
-            QCOMPARE(Option(1, i)->isChecked(), sheet.Option1[i]);
-            QCOMPARE(Option(2, i)->isChecked(), sheet.Option2[i]);
+            QCOMPARE(Option(1, i)->isChecked(), PavementSelection(sheet)[i]);
+            QCOMPARE(Option(2, i)->isChecked(), AnalysisSelection(sheet)[i]);
         }
         const std::pair<const char*, const std::string&> captions[] = {
-            {"Frame4", sheet.View.Frame4},        {"Label4", sheet.View.Label4},
-            {"Label5", sheet.View.Label5},        {"Label6", sheet.View.Label6},
-            {"Label7", sheet.View.Label7},        {"Frame6", sheet.View.Frame6},
-            {"Option2_0", sheet.View.Designing()}, {"Option2_1", sheet.View.RatingTraffic()},
+            {"Frame4", view.Frame4},        {"Label4", view.Label4},        {"Label5", view.Label5},
+            {"Label6", view.Label6},        {"Label7", view.Label7},        {"Frame6", view.Frame6},
+            {"Option2_0", view.Option2[0]}, {"Option2_1", view.Option2[1]},
         };
         for (const auto& [name, caption] : captions)
             QCOMPARE(Caption(*form, name), Text(caption));
         for (const TextBinding& text : TextBindings) {
-            const FieldState* rigid = RigidStateOf(sheet.View, text);
+            const FieldState* rigid = RigidStateOf(view, text);
             if (rigid == nullptr)
                 continue;
             const FieldState& state = *rigid;
@@ -254,9 +252,9 @@ class MonkeyTest : public QObject {
         QVERIFY2(IsResultText(result->text(), Text(sheet.DecimalMark)), qPrintable(result->text()));
         QCOMPARE(Find<QLabel>(*form, "Label12")->text(), Text(sheet.Texts.Observation));
         auto* combo = Find<QComboBox>(*form, "Combo1");
-        QCOMPARE(combo->count(), static_cast<int>(sheet.View.Combo1.size()));
+        QCOMPARE(combo->count(), static_cast<int>(view.ReliabilityList.size()));
         for (int i = 0; i < combo->count(); ++i)
-            QCOMPARE(combo->itemText(i), Text(sheet.View.Combo1[i]));
+            QCOMPARE(combo->itemText(i), Text(view.ReliabilityList[i]));
     }
 
 private slots:

@@ -2,12 +2,14 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The mode operations on a bare sheet, without any widget.
+// Choosing the pavement and the analysis on a bare sheet, and what each mode
+// shows, without any widget.
 
 #include "engine/calculate.h"
 #include "engine/modes.h"
 #include "engine/numbers.h"
 #include "engine/reliability.h"
+#include "layout/mode_view.h"
 #include "tests/expected_texts.h"
 
 #include <gtest/gtest.h>
@@ -31,25 +33,23 @@ struct Captions {
 };
 
 void ExpectCaptions(const DesignSheet& sheet, const Captions& want) {
-    const ViewState& v = sheet.View;
+    const ViewState v = ViewOf(sheet);
     EXPECT_EQ(v.Frame4, want.Texts.Frame4);
     EXPECT_EQ(v.Label4, want.Texts.Label4);
     EXPECT_EQ(v.Label5, want.Texts.Label5);
-    EXPECT_EQ(v.Designing(), want.Texts.Option2_0);
+    EXPECT_EQ(v.Option2[0], want.Texts.Option2_0);
     EXPECT_EQ(v.Label7, want.Texts.Label7);
     EXPECT_EQ(v.Label6, want.Texts.Label6);
     EXPECT_EQ(v.Frame6, want.Texts.Frame6);
-    EXPECT_EQ(v.RatingTraffic(), "Calcular W18");
-    const std::pair<const char*, const FieldState&> rigidInputs[] = {
-        {"Text1", v.Texts.Ec}, {"Text8", v.Texts.Sc}, {"Text9", v.Texts.J}, {"Text10", v.Texts.Cd}};
-    for (const auto& [name, field] : rigidInputs) {
-        EXPECT_EQ(field.Enabled, want.RigidInputsOn) << name;
-        EXPECT_EQ(field.TabStop, want.RigidInputsOn) << name;
-        EXPECT_EQ(field.BackColor,
-                  want.RigidInputsOn ? SystemColor::WindowBackground : SystemColor::ButtonFace)
-            << name;
-    }
+    EXPECT_EQ(v.Option2[1], "Calcular W18");
+    EXPECT_EQ(v.RigidInput.Enabled, want.RigidInputsOn);
+    EXPECT_EQ(v.RigidInput.TabStop, want.RigidInputsOn);
+    EXPECT_EQ(v.RigidInput.BackColor,
+              want.RigidInputsOn ? SystemColor::WindowBackground : SystemColor::ButtonFace);
 }
+
+PavementType PavementAt(int index) { return index ? PavementType::Rigid : PavementType::Flexible; }
+AnalysisType AnalysisAt(int index) { return index ? AnalysisType::Traffic : AnalysisType::Design; }
 
 const Captions FlexibleDesign{FlexibleDesignCaptions, false};
 const Captions FlexibleTraffic{FlexibleTrafficCaptions, false};
@@ -68,12 +68,14 @@ TEST(StartUp, LeavesFlexibleDesignWithTheReliabilityListFilled) {
     ExpectCaptions(sheet, FlexibleDesign);
     EXPECT_EQ(sheet.Texts.Observation, "");
     EXPECT_EQ(sheet.Texts.Reliability, "Reliability (R)");
-    ASSERT_EQ(sheet.View.Combo1.size(), ReliabilityTable.size());
+    const ViewState view = ViewOf(sheet);
+    ASSERT_EQ(view.ReliabilityList.size(), ReliabilityTable.size());
     for (std::size_t i = 0; i < ReliabilityTable.size(); ++i)
-        EXPECT_EQ(sheet.View.Combo1[i], ReliabilityTable[i].Label) << "row " << i;
+        EXPECT_EQ(view.ReliabilityList[i], ReliabilityTable[i].Label) << "row " << i;
     for (const std::string* text :
-         {&sheet.Texts.Ec, &sheet.Texts.So, &sheet.Texts.PSIi, &sheet.Texts.PSIf, &sheet.Texts.Subgrade, &sheet.Texts.Result,
-          &sheet.Texts.AnalysisInput, &sheet.Texts.Sc, &sheet.Texts.J, &sheet.Texts.Cd})
+         {&sheet.Texts.Ec, &sheet.Texts.So, &sheet.Texts.PSIi, &sheet.Texts.PSIf,
+          &sheet.Texts.Subgrade, &sheet.Texts.Result, &sheet.Texts.AnalysisInput, &sheet.Texts.Sc,
+          &sheet.Texts.J, &sheet.Texts.Cd})
         EXPECT_EQ(*text, "");
 }
 
@@ -100,7 +102,7 @@ struct SwitchCase {
 
 // Names the case in test output and in the CTest test names, instead of its bytes.
 void PrintTo(const SwitchCase& c, std::ostream* os) {
-    *os << c.Name << " (Option1(" << c.Pavement << "), Option2(" << c.Analysis << "), "
+    *os << c.Name << " (pavement " << c.Pavement << ", analysis " << c.Analysis << ", "
         << (c.PavementFirst ? "pavement" : "analysis") << " first)";
 }
 
@@ -111,17 +113,15 @@ TEST_P(ModeSwitch, ShowsTheCaptionsOfTheMode) {
     DesignSheet sheet;
     StartUp(sheet);
     if (c.PavementFirst) {
-        SelectOption1(sheet, c.Pavement);
-        SelectOption2(sheet, c.Analysis);
+        ChoosePavement(sheet, PavementAt(c.Pavement));
+        ChooseAnalysis(sheet, AnalysisAt(c.Analysis));
     } else {
-        SelectOption2(sheet, c.Analysis);
-        SelectOption1(sheet, c.Pavement);
+        ChooseAnalysis(sheet, AnalysisAt(c.Analysis));
+        ChoosePavement(sheet, PavementAt(c.Pavement));
     }
     ExpectCaptions(sheet, *c.Want);
-    EXPECT_TRUE(sheet.Option1[c.Pavement]);
-    EXPECT_FALSE(sheet.Option1[1 - c.Pavement]);
-    EXPECT_TRUE(sheet.Option2[c.Analysis]);
-    EXPECT_FALSE(sheet.Option2[1 - c.Analysis]);
+    EXPECT_EQ(sheet.Pavement, PavementAt(c.Pavement));
+    EXPECT_EQ(sheet.Analysis, AnalysisAt(c.Analysis));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -134,40 +134,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SwitchCase{"FlexibleTrafficAnalysisFirst", 0, 1, false, &FlexibleTraffic}),
     [](const ::testing::TestParamInfo<SwitchCase>& info) { return info.param.Name; });
 
-TEST(PavementTypeClick, WithNoAnalysisSelectedShowsTheTrafficRow) {
-    DesignSheet sheet;
-    sheet.Pavement = PavementType::Flexible;
-    PavementTypeClick(sheet);
-    ExpectCaptions(sheet, FlexibleTraffic);
-}
-
-TEST(AnalysisTypeClick, ChangesOnlyTheAnalysisCaptions) {
-    DesignSheet sheet;
-    StartUp(sheet);
-    // Rigid selected without its pavement click: the analysis click follows
-    // the rigid row but leaves the pavement's captions and inputs alone.
-    sheet.Pavement = PavementType::Rigid;
-    SelectOption2(sheet, 1);
-    EXPECT_EQ(sheet.View.Label7, RigidTrafficCaptions.Label7);
-    EXPECT_EQ(sheet.View.Label6, RigidTrafficCaptions.Label6);
-    EXPECT_EQ(sheet.View.Frame6, RigidTrafficCaptions.Frame6);
-    EXPECT_EQ(sheet.View.Designing(), FlexibleDesignCaptions.Option2_0);
-    EXPECT_EQ(sheet.View.Label4, FlexibleDesignCaptions.Label4);
-    EXPECT_FALSE(sheet.View.Text1.Enabled);
-}
-
-TEST(AnalysisTypeClick, WithNoPavementSelectedChangesNothing) {
-    DesignSheet sheet;
-    SelectOption2(sheet, 0);
-    EXPECT_EQ(sheet.View.Label7, "");
-    EXPECT_EQ(sheet.View.Label6, "");
-    EXPECT_EQ(sheet.View.Frame6, "");
-}
-
 TEST(ModeSwitch, KeepsEveryTypedText) {
     DesignSheet sheet;
     StartUp(sheet);
-    SelectOption1(sheet, 1);
+    ChoosePavement(sheet, PavementType::Rigid);
     sheet.Texts.Ec = "5000000";
     sheet.Texts.Sc = "650";
     sheet.Texts.J = "3.2";
@@ -177,16 +147,15 @@ TEST(ModeSwitch, KeepsEveryTypedText) {
     sheet.Texts.Reliability = "95 %  Zr=-1.645";
     const DesignSheet before = sheet;
 
-    SelectOption1(sheet, 0);
+    ChoosePavement(sheet, PavementType::Flexible);
     ExpectCaptions(sheet, FlexibleDesign);
-    SelectOption2(sheet, 1);
-    SelectOption1(sheet, 1);
+    ChooseAnalysis(sheet, AnalysisType::Traffic);
+    ChoosePavement(sheet, PavementType::Rigid);
     ExpectCaptions(sheet, RigidTraffic);
 
-    for (auto member :
-         {&SheetTexts::Ec, &SheetTexts::Subgrade, &SheetTexts::AnalysisInput, &SheetTexts::Sc,
-          &SheetTexts::J, &SheetTexts::Cd, &SheetTexts::Reliability})
-        EXPECT_EQ(sheet.*member, before.*member);
+    for (auto member : {&SheetTexts::Ec, &SheetTexts::Subgrade, &SheetTexts::AnalysisInput,
+                        &SheetTexts::Sc, &SheetTexts::J, &SheetTexts::Cd, &SheetTexts::Reliability})
+        EXPECT_EQ(sheet.Texts.*member, before.Texts.*member);
 }
 
 // A result shown under the captions of another mode would read as another
@@ -195,13 +164,12 @@ TEST(ModeSwitch, KeepsEveryTypedText) {
 TEST(ModeSwitch, EitherClickEmptiesTheResultAndTheObservation) {
     const struct {
         const char* Name;
-        void (*Select)(DesignSheet&, int);
-        int Index;
+        void (*Select)(DesignSheet&);
     } clicks[]{
-        {"rigid pavement", SelectOption1, 1},
-        {"flexible pavement", SelectOption1, 0},
-        {"traffic analysis", SelectOption2, 1},
-        {"design analysis", SelectOption2, 0},
+        {"rigid pavement", [](DesignSheet& s) { ChoosePavement(s, PavementType::Rigid); }},
+        {"flexible pavement", [](DesignSheet& s) { ChoosePavement(s, PavementType::Flexible); }},
+        {"traffic analysis", [](DesignSheet& s) { ChooseAnalysis(s, AnalysisType::Traffic); }},
+        {"design analysis", [](DesignSheet& s) { ChooseAnalysis(s, AnalysisType::Design); }},
     };
     for (const auto& click : clicks) {
         DesignSheet sheet;
@@ -209,7 +177,7 @@ TEST(ModeSwitch, EitherClickEmptiesTheResultAndTheObservation) {
         sheet.Texts.AnalysisInput = "5100000";
         sheet.Texts.Result = "4.98";
         sheet.Texts.Observation = "ADVERTENCIA";
-        click.Select(sheet, click.Index);
+        click.Select(sheet);
         EXPECT_EQ(sheet.Texts.Result, "") << click.Name;
         EXPECT_EQ(sheet.Texts.Observation, "") << click.Name;
         EXPECT_EQ(sheet.Texts.AnalysisInput, "5100000") << click.Name;
