@@ -57,15 +57,15 @@ bool IsDynamicCaption(std::string_view name) {
 // bound to, or its caption.
 std::string CaptionShown(const DesignSheet& sheet, const ControlRow& row) {
     if (const TextBinding* text = TextBindingOf(row.Name))
-        return sheet.*text->Member;
-    return std::string(CaptionOf(sheet.View, row.Name));
+        return sheet.Texts.*text->Member;
+    return std::string(CaptionOf(ViewOf(sheet), row.Name));
 }
 
 // An input's spoken name and description, where the program gives it one.
 std::string Spoken(const DesignSheet& sheet, const ControlRow& row) {
     if (!HasSpokenTexts(row))
         return {};
-    const SpokenTexts spoken = SpokenTextsOf(sheet.View, row);
+    const SpokenTexts spoken = SpokenTextsOf(ViewOf(sheet), row);
     std::string attributes = Attribute("aria-label", spoken.Name);
     if (!spoken.Description.empty())
         attributes += Attribute("aria-description", spoken.Description);
@@ -154,14 +154,15 @@ private:
             for (std::size_t i = 0; i < group.Members.size(); ++i)
                 if (group.Members[i] == row.Name)
                     input += Attribute("name", group.Name) + Attribute("value", std::to_string(i)) +
-                             " tabindex=\"0\"" + ((sheet.*group.Selection)[i] ? " checked" : "");
+                             " tabindex=\"0\"" + (group.Selected(sheet)[i] ? " checked" : "");
         return "<label" + Identity(row) + ">" + input + "><span>" +
                HtmlEscaped(CaptionShown(sheet, row)) + "</span></label>";
     }
 
     std::string TextBox(const ControlRow& row) const {
         const TextBinding* text = TextBindingOf(row.Name);
-        const FieldState* state = text ? RigidStateOf(sheet.View, *text) : nullptr;
+        const ViewState view = ViewOf(sheet);
+        const FieldState* state = text ? RigidStateOf(view, *text) : nullptr;
         const bool result = row.Name == ResultText.Name;
         const bool buttonFace = state && state->BackColor == SystemColor::ButtonFace;
         // Phones offer a keypad with their language's decimal mark; both marks read.
@@ -175,8 +176,8 @@ private:
             markup += " readonly";
         if (state && !state->Enabled)
             markup += " disabled";
-        if (text && !(sheet.*text->Member).empty())
-            markup += Attribute("value", sheet.*text->Member);
+        if (text && !(sheet.Texts.*text->Member).empty())
+            markup += Attribute("value", sheet.Texts.*text->Member);
         return markup + Spoken(sheet, row) + ">";
     }
 
@@ -190,10 +191,10 @@ private:
             "><input type=\"text\" autocomplete=\"off\" spellcheck=\"false\"" +
             " role=\"combobox\" aria-autocomplete=\"none\" aria-expanded=\"false\"" +
             Attribute("aria-controls", list) + " tabindex=\"0\"" +
-            Attribute("value", sheet.*ReliabilityCombo.Text) + Spoken(sheet, row) + ">" +
+            Attribute("value", sheet.Texts.*ReliabilityCombo.Text) + Spoken(sheet, row) + ">" +
             "<span class=\"arrow\" aria-hidden=\"true\"></span><ul" + Attribute("id", list) +
             " role=\"listbox\" tabindex=\"-1\" hidden>";
-        const std::vector<std::string>& entries = sheet.View.*ReliabilityCombo.List;
+        const std::vector<std::string> entries = ViewOf(sheet).*ReliabilityCombo.List;
         for (std::size_t i = 0; i < entries.size(); ++i)
             markup += "<li" + Attribute("id", list + "-" + std::to_string(i)) +
                       " role=\"option\" aria-selected=\"false\">" + HtmlEscaped(entries[i]) +

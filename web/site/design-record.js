@@ -39,10 +39,11 @@ function table({ columns, rows }) {
 }
 
 export class DesignRecord {
-  // `page.printedPage()` collects the controls and gives the engine's page;
+  // `printedWindowHeight` is the printed window's height in pixels;
+  // `page.printedPage()` hands the engine the controls and gives its page;
   // `page.showRecorded()` and `page.showNow()` redraw the window from the
   // recorded sheet and from the sheet now.
-  constructor(layout, page) {
+  constructor(printedWindowHeight, page) {
     this.page = page;
     this.heading = element("div", "record-heading print-only");
     this.body = element("div", "record-body print-only");
@@ -51,7 +52,7 @@ export class DesignRecord {
     desktop.before(this.heading);
     desktop.after(this.body);
     // On paper the window ends above its buttons, which mean nothing there.
-    document.documentElement.style.setProperty("--printed-form-height", `${layout.printedHeight / layout.twipsPerPixel}px`);
+    document.documentElement.style.setProperty("--printed-form-height", `${printedWindowHeight}px`);
     window.addEventListener("beforeprint", () => this.write());
     window.addEventListener("afterprint", () => this.page.showNow());
   }

@@ -2,10 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Form1 as a web page. Like the desktop window it owns one design sheet (in
-// the engine) and runs every event the same way: copy what the controls show
-// into the sheet, run the operation there, redraw every control from the
-// sheet. No figure, caption or rule lives here.
+// Form1 as a web page. Like the desktop window it drives one design session
+// (in the engine): every event hands the session what the controls show and
+// draws the view it gives back. No figure, caption or rule lives here.
 
 import { controls, engineHasStarted } from "./form.js";
 import { drawMode } from "./draw.js";
@@ -25,7 +24,6 @@ function failedToStart(error) {
 // 250 KB, is asked for only then.
 const { default: createEngine } = await import("./viandor-engine.js").catch(failedToStart);
 const engine = await createEngine().catch(failedToStart);
-const layout = engine.layout();
 // The controls are the page's own, bound before the engine came (form.js).
 const control = (name) => controls.get(name);
 // Which control shows which part of the sheet comes from the engine's
@@ -50,16 +48,18 @@ function decimalMark() {
   return ".";
 }
 
-let sheet = null;
+let session = null;
 
-function collect() {
-  const inputs = { [binding.combo]: combo.text() };
-  for (const g of binding.groups) inputs[g.name] = group(g).map((o) => o.checked);
-  for (const name of binding.inputs) inputs[name] = control(name).focus.value;
-  sheet.collect(inputs);
+// What the controls show, by control name, as the session reads it.
+function inputs() {
+  const shown = { [binding.combo]: combo.text() };
+  for (const g of binding.groups) g.members.forEach((name, i) => { shown[name] = group(g)[i].checked; });
+  for (const name of binding.inputs) shown[name] = control(name).focus.value;
+  return shown;
 }
 
-function redraw(view = sheet.view()) {
+function redraw(json = session.view()) {
+  const view = JSON.parse(json);
   for (const [name, text] of Object.entries(view.texts)) {
     const { kind, focus, caption } = control(name);
     if (kind === "combo") control(name).setText(text);
@@ -68,14 +68,7 @@ function redraw(view = sheet.view()) {
   }
   combo.setList(view.list);
   drawMode(control, view);
-  for (const g of binding.groups) group(g).forEach((option, i) => { option.checked = view[g.name][i]; });
-}
-
-function run(operation) {
-  collect();
-  const outcome = operation();
-  redraw();
-  return outcome;
+  for (const g of binding.groups) group(g).forEach((option, i) => { option.checked = view.selections[g.name][i]; });
 }
 
 // Every result is said, the same one calculated twice included. Orca 43
@@ -92,7 +85,8 @@ function announce(text) {
 }
 
 async function calculate() {
-  const outcome = run(() => sheet.calculate());
+  const outcome = session.calculate(inputs());
+  redraw(outcome.view);
   if (outcome.refused) {
     announce("");
     await showWarningBox(outcome.text, outcome.title);
@@ -103,18 +97,16 @@ async function calculate() {
   }
 }
 
-function freshSheet() {
-  if (sheet) sheet.delete();
-  sheet = new engine.Sheet();
-  sheet.setDecimalMark(decimalMark());
-  sheet.startUp();
+function freshSession() {
+  if (session) session.delete();
+  session = new engine.Session(decimalMark());
 }
 
-// Start-up on a fresh sheet, as when the window loads: nothing is copied in
-// from the controls, which then show the sheet's initial state.
+// Start-up on a fresh session, as when the window loads: nothing is taken in
+// from the controls, which then show the initial state.
 function startUp({ focus = true } = {}) {
-  freshSheet();
-  redraw();
+  freshSession();
+  redraw(session.startUp());
   combo.close();
   announce("");
   if (focus) control(binding.firstFocus).focus.focus();
@@ -136,33 +128,31 @@ function exit() {
 
 // What is printed and copied: the design of the last "Calcular", or what
 // is typed, as the engine records it against the controls now.
-new DesignRecord(layout, {
-  printedPage: () => { collect(); return sheet.printedPage(); },
-  showRecorded: () => redraw(sheet.recordedView()),
+new DesignRecord(engine.printedWindowHeight(), {
+  printedPage: () => session.printedPage(inputs()),
+  showRecorded: () => redraw(session.recordedView(inputs())),
   showNow: () => redraw(),
 });
 const copyRecord = enableCopying({
-  forms: () => { collect(); return sheet.recordForms(); },
-  result: () => sheet.result(),
+  forms: () => session.recordForms(inputs()),
+  result: () => session.result(),
 }, engine.recordTexts(), announce);
 document.getElementById("print-record").addEventListener("click", () => window.print());
 document.getElementById("copy-record").addEventListener("click", copyRecord);
 
 for (const g of binding.groups) {
-  for (const option of group(g)) option.addEventListener("change", () => { if (option.checked) run(() => sheet.click(g.name)); });
+  for (const option of group(g)) option.addEventListener("change", () => { if (option.checked) redraw(session.choose(inputs(), g.name)); });
 }
 control(binding.calculate).focus.addEventListener("click", calculate);
 control(binding.exit).focus.addEventListener("click", exit);
 document.getElementById("window-close").addEventListener("click", exit);
 const result = control(binding.result).focus;
 
-// The window was in the page, at work, before the engine came: start-up on
-// a fresh sheet takes in what was typed and chosen meanwhile, each option
-// group's choice as its click.
-freshSheet();
-collect();
-for (const g of binding.groups) sheet.click(g.name);
-redraw();
+// The window was in the page, at work, before the engine came: a fresh
+// session takes in what was typed and chosen meanwhile, each option group's
+// choice as its click.
+freshSession();
+redraw(session.resume(inputs()));
 engineHasStarted();
 document.getElementById("loading").remove();
 performance.mark("viandor-ready");
