@@ -19,6 +19,9 @@
 
 namespace viandor {
 
+// The printed page's margins on every side, on both faces' paper.
+inline constexpr double PageMarginMillimetres = 12;
+
 // "k: 72 pci (19,5 MPa/m)": the name in bold, then the value as it reads.
 struct PrintedLine {
     std::string Name, Value;

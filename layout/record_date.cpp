@@ -10,10 +10,6 @@
 namespace viandor {
 namespace {
 
-constexpr std::array<std::string_view, 12> Months{
-    "enero", "febrero", "marzo",      "abril",   "mayo",      "junio",
-    "julio", "agosto",  "septiembre", "octubre", "noviembre", "diciembre"};
-
 std::string TwoDigits(int n) {
     return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
 }
@@ -21,8 +17,8 @@ std::string TwoDigits(int n) {
 } // namespace
 
 std::string RecordDate(const std::tm& local) {
-    return std::to_string(local.tm_mday) + " de " + std::string(Months.at(local.tm_mon)) + " de " +
-           std::to_string(local.tm_year + 1900) + ", " + TwoDigits(local.tm_hour) + ":" +
+    return std::to_string(local.tm_mday) + " de " + std::string(MonthNames.at(local.tm_mon)) +
+           " de " + std::to_string(local.tm_year + 1900) + ", " + TwoDigits(local.tm_hour) + ":" +
            TwoDigits(local.tm_min);
 }
 

@@ -65,9 +65,7 @@ public:
     std::string TextOf(std::string_view control) const override {
         return inputs[Str(control)].as<std::string>();
     }
-    bool Selected(std::string_view option) const override {
-        return inputs[Str(option)].as<bool>();
-    }
+    bool Selected(std::string_view option) const override { return inputs[Str(option)].as<bool>(); }
 
 private:
     const val& inputs;

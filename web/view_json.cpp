@@ -14,7 +14,8 @@ namespace {
 std::string JsonBool(bool value) { return value ? "true" : "false"; }
 
 // One JSON object of the entries, each value written by `write`.
-template <class T, class Write> std::string Object(const ByControl<T>& entries, Write write) {
+template <class T, class Write>
+std::string Object(const ByControl<T>& entries, Write write) {
     std::string json = "{";
     for (const auto& [name, value] : entries)
         json += (json.size() > 1 ? "," : "") + JsonQuoted(name) + ":" + write(value);
@@ -22,11 +23,11 @@ template <class T, class Write> std::string Object(const ByControl<T>& entries, 
 }
 
 std::string ModeMembers(const SessionView& view) {
-    return "\"selections\":" + Object(view.Groups,
-                                      [](const Selection& selection) {
-                                          return "[" + JsonBool(selection[0]) + "," +
-                                                 JsonBool(selection[1]) + "]";
-                                      }) +
+    return "\"selections\":" +
+           Object(view.Groups,
+                  [](const Selection& selection) {
+                      return "[" + JsonBool(selection[0]) + "," + JsonBool(selection[1]) + "]";
+                  }) +
            ",\"captions\":" +
            Object(view.Captions, [](const std::string& text) { return JsonQuoted(text); }) +
            ",\"fields\":" +

@@ -134,7 +134,8 @@ void RecordActions::PrintPreview() {
     const DesignSheet pictured = holder.RecordedSheet();
     QPrinter printer;
     PreparePrinter(printer);
-    printer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+    const double margin = PageMarginMillimetres;
+    printer.setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
     QPrintPreviewDialog preview(&printer, form);
     preview.setObjectName(QStringLiteral("PrintPreview"));
     preview.setWindowTitle(Text(PrintRecordItem));

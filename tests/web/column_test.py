@@ -64,7 +64,7 @@ class Phone(page.ColumnChecks):
         combo = self.form.box("Combo1")
         combo.find_element(By.CLASS_NAME, "arrow").click()
         entries = combo.find_elements(By.CSS_SELECTOR, "[role=option]")
-        self.assertEqual(len(entries), 18)
+        self.assertEqual(len(entries), page.test_data("texts")["record"]["levels"])
         self.assertEqual(page.too_small(self.form.js(page.TAP_TARGETS), page.FINGER), [])
         listbox = self.form.js("const r = document.querySelector('[role=listbox]').getBoundingClientRect();"
                                "return [r.top, r.bottom, r.right, innerHeight, document.documentElement.clientWidth]")

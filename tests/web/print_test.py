@@ -27,8 +27,7 @@ except ImportError:  # page.main() says so and skips
 PAPERS = {"A4": (21.0, 29.7), "Letter": (21.59, 27.94)}  # cm
 RECORD = page.test_data("texts")["record"]
 HEADING, CHANGED, NO_RESULT = RECORD["heading"], RECORD["dataChanged"], RECORD["noResult"]
-MONTHS = ["enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto",
-          "septiembre", "octubre", "noviembre", "diciembre"]
+MONTHS = RECORD["months"]
 # Where the PDFs and their pictures are kept to be looked at, a folder for
 # each browser that prints (their tests may run at once).
 PRINTED = os.path.join(page.STATE, "printed", page.ENGINE)

@@ -20,10 +20,12 @@
 //            description, and the design record's texts (its heading with
 //            this build's version) and its rows for the guide's rigid design.
 
+#include "engine/reliability.h"
 #include "layout/binding.h"
 #include "layout/captions.h"
 #include "layout/column.h"
 #include "layout/escaped_text.h"
+#include "layout/record_date.h"
 #include "layout/release.h"
 #include "manual_examples.h"
 #include "tests/expected_texts.h"
@@ -185,7 +187,11 @@ std::string Texts() {
             ",\n\"headings\": [";
     for (const char* heading : RecordHeadings)
         json += (heading == RecordHeadings[0] ? "" : ", ") + JsonQuoted(heading);
-    json += "],\n\"noResult\": " + JsonQuoted(NoResultText) +
+    json += "],\n\"months\": [";
+    for (std::string_view month : viandor::MonthNames)
+        json += (month == viandor::MonthNames[0] ? "" : ", ") + JsonQuoted(month);
+    json += "],\n\"levels\": " + std::to_string(viandor::ReliabilityTable.size()) +
+            ",\n\"noResult\": " + JsonQuoted(NoResultText) +
             ",\n\"dataChanged\": " + JsonQuoted(DataChangedText) +
             ",\n\"noLevelChosen\": " + JsonQuoted(NoLevelChosenText) +
             ",\n\"copied\": " + JsonQuoted(RecordCopiedText) +

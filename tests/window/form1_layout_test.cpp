@@ -6,6 +6,7 @@
 // start-up state shown, the colours and fonts, and the focus order of the
 // tab key in both pavement modes.
 
+#include "engine/reliability.h"
 #include "form_fixture.h"
 #include "layout/control_table.h"
 #include "tests/expected_texts.h"
@@ -166,7 +167,7 @@ private slots:
         auto* combo = Find<QComboBox>(*form, "Combo1");
         QCOMPARE(combo->currentText(), QString("Reliability (R)"));
         QVERIFY(combo->isEditable());
-        QCOMPARE(combo->count(), 18);
+        QCOMPARE(combo->count(), static_cast<int>(ReliabilityTable.size()));
         QCOMPARE(combo->itemText(0), QString("50 %  Zr=-0.000"));
         QCOMPARE(combo->itemText(11), QString("95 %  Zr=-1.645"));
         QCOMPARE(combo->itemText(17), QString("99.99 %  Zr=-3.750"));

@@ -185,7 +185,10 @@ class RecordTest : public QObject {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
             printer.setPageSize(QPageSize(paper));
-            printer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+            // The margins the program's preview prints with.
+            const double margin = PageMarginMillimetres;
+            printer.setPageMargins(QMarginsF(margin, margin, margin, margin),
+                                   QPageLayout::Millimeter);
             print.Sheets = PaintRecord(printer, PrintedPageOf(form->Record(), RecordDateNow()),
                                        form->RecordedSheet());
         }
