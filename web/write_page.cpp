@@ -8,13 +8,15 @@
 //   write_page TEMPLATE ICON_SVG INDEX_HTML PLACES_CSS MODES_JS
 // The template's @VIANDOR_FORM@, @VIANDOR_CAPTION@ and record buttons'
 // keys are replaced by Form1's markup, the window's caption and the names
-// the desktop's menu shares; @VIANDOR_ICON_URL@ by the program's icon,
+// the desktop's menu shares, @VIANDOR_VERSION@ by the version;
+// @VIANDOR_ICON_URL@ by the program's icon,
 // written into the page (the page's icon and the title bar's): fetched, it
 // would compete on a slow network with what the window's first paint needs.
 
 #include "layout/control_table.h"
 #include "layout/escaped_text.h"
 #include "layout/record_commands.h"
+#include "layout/release.h"
 #include "web/window_markup.h"
 #include "web/window_modes.h"
 
@@ -107,6 +109,7 @@ int main(int argc, char** argv) {
         {"@PrintRecordButton@", HtmlEscaped(PrintRecordButton)},
         {"@CopyRecordButton@", HtmlEscaped(CopyRecordButton)},
         {"@VIANDOR_ICON_URL@", DataUrl(icon)},
+        {"@VIANDOR_VERSION@", std::string(Version)},
     };
     for (const auto& [key, value] : fields) {
         if (!Replace(page, key, value)) {

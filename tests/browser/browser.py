@@ -112,13 +112,16 @@ def end_emulation(driver):
 
 
 @contextlib.contextmanager
-def chromium(lang=None, width=1200, height=900, performance_log=False, minimum_font_size=None, app=None):
+def chromium(lang=None, width=1200, height=900, performance_log=False, minimum_font_size=None, app=None,
+             intranet=None):
     """Headless Chromium in a profile of its own, quit on leaving. The
     background-networking switches keep it from calling home: this machine
     has no network beyond loopback, and the tests watch every request.
     minimum_font_size: the user's setting of that name, in CSS pixels.
     app: an address opened as an installed app's window (display-mode
-    standalone), on a screen larger than headless Chromium's own 800 x 600."""
+    standalone), on a screen larger than headless Chromium's own 800 x 600.
+    intranet: a host name taken for 127.0.0.1, as an intranet server's
+    name, whose plain-HTTP pages are no secure context."""
     from selenium import webdriver
     from selenium.webdriver.chrome.service import Service
 
@@ -146,6 +149,10 @@ def chromium(lang=None, width=1200, height=900, performance_log=False, minimum_f
         options.add_argument("--screen-info={1920x1200}")
     if performance_log:
         options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
+    if intranet:
+        # Nor is https:// tried first: the test's server speaks only HTTP.
+        options.add_argument(f"--host-resolver-rules=MAP {intranet} 127.0.0.1")
+        options.add_argument("--disable-features=HttpsUpgrades")
     try:
         driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
     except BaseException:
@@ -161,13 +168,14 @@ def chromium(lang=None, width=1200, height=900, performance_log=False, minimum_f
 
 
 @contextlib.contextmanager
-def webkitgtk(lang=None, width=1200, height=900, performance_log=False, minimum_font_size=None, app=None):
+def webkitgtk(lang=None, width=1200, height=900, performance_log=False, minimum_font_size=None, app=None,
+              intranet=None):
     """WebKitGTK's MiniBrowser in automation mode (a private session of its
     own), quit on leaving. Its language is the process's, as for any GTK
     program: given through the environment the driver starts with. It keeps
     no performance log, and MiniBrowser has no minimum font size to set nor
-    app window: performance_log is ignored, a minimum_font_size or an app
-    refused."""
+    app window, nor a host name of its own to resolve: performance_log is
+    ignored, a minimum_font_size, an app or an intranet refused."""
     from selenium import webdriver
     from selenium.webdriver.webkitgtk.options import Options
 
@@ -176,6 +184,8 @@ def webkitgtk(lang=None, width=1200, height=900, performance_log=False, minimum_
         raise ValueError("WebKitGTK's MiniBrowser takes no minimum font size")
     if app:
         raise ValueError("WebKitGTK's MiniBrowser opens no app window")
+    if intranet:
+        raise ValueError("WebKitGTK's MiniBrowser resolves no host name of the test's")
     options = Options()
     options.binary_location = MINIBROWSER
     options.add_argument("--automation")
@@ -218,19 +228,23 @@ FIREFOX_QUIET = {
 
 
 @contextlib.contextmanager
-def firefox(lang=None, width=1200, height=900, performance_log=False, minimum_font_size=None, app=None):
+def firefox(lang=None, width=1200, height=900, performance_log=False, minimum_font_size=None, app=None,
+            intranet=None):
     """Headless Firefox in a profile of its own, quit on leaving. Its
     language is the page's, as JavaScript reads it (navigator.language, the
     default locale), set through BiDi and changed at will: one browser
     serves every language. The minimum font size is the user's setting for
     Latin text. It keeps no performance log (ignored) and opens no app
-    window (refused)."""
+    window (refused). intranet: a host name taken for 127.0.0.1, as for
+    Chromium."""
     del performance_log
     if app:
         raise ValueError("Firefox opens no app window")
     prefs = dict(FIREFOX_QUIET)
     if minimum_font_size:
         prefs["font.minimum-size.x-western"] = minimum_font_size
+    if intranet:
+        prefs.update({"network.dns.localDomains": intranet, "dom.security.https_first": False})
     driver = bidi.Firefox(prefs, width, height)
     try:
         driver.set_language(lang)

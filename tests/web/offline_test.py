@@ -5,7 +5,10 @@
 """Once opened, the page opens and calculates with its server stopped, and
 its links, the manual with its pictures and the license, open too: the
 service worker keeps the site's files under a cache named by the version and
-a digest of their contents, and a new version's worker replaces that cache.
+a digest of their contents. A new version's worker keeps it only whole (a
+host half-way through an upload is refused, and the finished upload taken
+at the next visit); the page says in one line that it is ready, and loads
+it, replacing the old cache, when the user says so.
 The license shows as text, online and offline, from a server that sends
 unknown types as application/octet-stream as common servers do. Without a
 worker the page still works."""
@@ -28,13 +31,31 @@ def worker_text():
         return f.read()
 
 
+def worker_files(name, text=None):
+    """The files the worker keeps (FILES or DOCUMENTS), each with its digest."""
+    listed = re.search(rf"const {name} = (\{{.*?\}});", text or worker_text(), re.S).group(1)
+    return json.loads(re.sub(r",\s*\}$", "}", listed))
+
+
 def worker_list(name):
-    """A list of files the built worker keeps (FILES or DOCUMENTS)."""
-    listed = re.search(rf"const {name} = (\[.*?\]);", worker_text(), re.S).group(1)
-    return json.loads(re.sub(r",\s*\]$", "]", listed))
+    return list(worker_files(name))
 
 
 CACHE = re.search(r'const CACHE = "([^"]+)"', worker_text()).group(1)
+
+# A file as the cache `arguments[0]` keeps it.
+KEPT = ("const done = arguments[arguments.length - 1];"
+        "caches.open(arguments[0]).then(c => c.match(arguments[1])).then(r => r.text()).then(done);")
+# What became of a new worker: "installed" (waiting), "redundant" (refused),
+# or "none" (none is coming, its install over).
+INSTALLED = """const done = arguments[arguments.length - 1];
+navigator.serviceWorker.getRegistration().then(async (r) => {
+  await r.update().catch(() => {});
+  const w = r.installing || r.waiting;
+  if (!w) return done('none');
+  if (w.state !== 'installing') return done(w.state);
+  w.addEventListener('statechange', () => { if (w.state !== 'installing') done(w.state); });
+});"""
 
 
 class Offline(unittest.TestCase):
@@ -78,21 +99,43 @@ class Offline(unittest.TestCase):
             form.run_example(example)
             self.assertEqual(form.shown("Text6"), example["result"])
 
-    def new_version(self, form, changed=None, line=""):
+    def upload(self, changed=None, line="", partial=False):
         """Puts a new version on the server, with `line` added to the file
-        `changed`, and waits for its worker to replace the old cache."""
+        `changed`; `partial`: its worker arrived, not yet the changed file."""
         self.server.stop()
         worker = os.path.join(self.site, "service-worker.js")
         with open(worker) as f:
             text = f.read()
         self.assertIn(f'"{CACHE}"', text)
-        with open(worker, "w") as f:
-            f.write(text.replace(f'"{CACHE}"', f'"{CACHE}-next"'))
+        text = text.replace(f'"{CACHE}"', f'"{CACHE}-next"')
         if changed:
-            with open(os.path.join(self.site, changed), "a") as f:
-                f.write(line)
+            path = os.path.join(self.site, changed)
+            with open(path, "rb") as f:
+                old = f.read()
+            new = old + line.encode()
+            text = text.replace(hashlib.sha256(old).hexdigest(), hashlib.sha256(new).hexdigest())
+            if not partial:
+                with open(path, "wb") as f:
+                    f.write(new)
+        with open(worker, "w") as f:
+            f.write(text)
         self.server.start()
+
+    def new_version(self, form, changed=None, line="", uploaded=False):
+        """Uploads a new version (see upload) unless `uploaded`, opens the
+        page, which says the new version is ready, and loads it: its cache
+        replaces the old."""
+        if not uploaded:
+            self.upload(changed, line)
         form.open(self.server.url)
+        form.wait_for(lambda: form.js("return !!document.getElementById('new-version')"), "the new version said")
+        self.assertEqual(form.driver.find_element(page.By.ID, "new-version").text,
+                         "Hay una versión nueva de Viandor lista. Cargar ahora")
+        # Kept whole beside the old, which the page still runs.
+        self.assertEqual(sorted(self.cache_names(form)), [CACHE, f"{CACHE}-next"])
+        form.js("document.documentElement.dataset.ready = 'old'")
+        form.driver.find_element(page.By.CSS_SELECTOR, "#new-version button").click()
+        form.wait_for(lambda: form.js("return document.documentElement.dataset.ready") == "true", "the new version loaded")
         form.wait_for(lambda: self.cache_names(form) == [f"{CACHE}-next"],
                       "the new version's cache to replace the old")
 
@@ -158,16 +201,29 @@ class Offline(unittest.TestCase):
             self.wait_controlled(form)
             self.new_version(form)
 
+    def test_a_half_uploaded_version_is_refused_and_the_finished_one_taken(self):
+        line = "// the next version\n"
+        with page.opened(url=self.server.url) as form:
+            self.wait_controlled(form)
+            self.upload("controls.js", line, partial=True)
+            form.open(self.server.url)
+            refused = form.driver.execute_async_script(INSTALLED)
+            self.assertIn(refused, ("redundant", "none"))
+            self.assertEqual(self.cache_names(form), [CACHE])
+            self.assertFalse(form.js("return !!document.getElementById('new-version')"))
+            # The upload finishes: the next visit takes it.
+            with open(os.path.join(self.site, "controls.js"), "a") as f:
+                f.write(line)
+            self.new_version(form, uploaded=True)
+            self.assertTrue(form.driver.execute_async_script(KEPT, f"{CACHE}-next", "controls.js").endswith(line))
+
     def test_a_new_version_caches_its_own_files(self):
         # Not the old files the browser still holds from the last visit.
         line = "// the next version\n"
         with page.opened(url=self.server.url) as form:
             self.wait_controlled(form)
             self.new_version(form, "controls.js", line)
-            kept = form.driver.execute_async_script(
-                "const done = arguments[arguments.length - 1];"
-                "caches.open(arguments[0]).then(c => c.match('controls.js')).then(r => r.text()).then(done);",
-                f"{CACHE}-next")
+            kept = form.driver.execute_async_script(KEPT, f"{CACHE}-next", "controls.js")
             self.assertTrue(kept.endswith(line), kept[-80:])
 
 

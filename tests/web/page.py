@@ -51,6 +51,13 @@ def site_folder():
         return f.read().strip()
 
 
+def intranet_url(name):
+    """The site at the host name `name` (as browsing's `intranet` maps it):
+    plain HTTP from a host that is not this machine's loopback, as on an
+    intranet, which makes no secure context."""
+    return site_url().replace("127.0.0.1", name, 1)
+
+
 def manual_example(pavement, analysis):
     """The manual's worked example with those options ("Option1_1", "Option2_0")."""
     return next(e for e in test_data("manual") if e["options"] == [pavement, analysis])
@@ -236,15 +243,16 @@ class Page:
 
 @contextlib.contextmanager
 def browsing(lang=None, width=1200, height=900, performance_log=False, zoom=1, minimum_font_size=None,
-             touch=False):
+             touch=False, intranet=None):
     """A browser whose viewport is `width` x `height` CSS pixels, as a Page
     not yet opened: a phone's below the narrowest window the browser opens.
     `zoom` is the browser's zoom, as the viewport it leaves: a window of
     `width` pixels zoomed to 200 % shows the page `width / 2` CSS pixels
     wide, each of two device pixels (in Chromium and Firefox; WebKitGTK
     shows it in a frame of that size, its pixels unchanged). `touch`: a
-    touch screen of that size, its pointer coarse (Chromium only). The
-    browser is the process's (browser.shared)."""
+    touch screen of that size, its pointer coarse (Chromium only).
+    `intranet`: a host name the browser takes for 127.0.0.1 (see
+    intranet_url). The browser is the process's (browser.shared)."""
     if touch and ENGINE != "chromium":
         raise ValueError(f"{ENGINE}: no touch screen is emulated")
     css = (round(width / zoom), round(height / zoom))
@@ -254,6 +262,8 @@ def browsing(lang=None, width=1200, height=900, performance_log=False, zoom=1, m
     settings = {"lang": lang, "performance_log": performance_log}
     if minimum_font_size:
         settings["minimum_font_size"] = minimum_font_size
+    if intranet:
+        settings["intranet"] = intranet
     with browser.shared(ENGINE, **settings) as driver:
         if ENGINE == "firefox":  # its viewport itself, in CSS pixels of `zoom` device pixels
             driver.set_window_size(*css, scale=zoom if zoom != 1 else None)

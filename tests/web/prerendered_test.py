@@ -176,6 +176,20 @@ class BeforeTheEngine(page.PageTest):
         self.form.click("Command1")
         self.assertEqual(self.form.shown("Text6"), example["result"])
 
+    @page.lacks("webkitgtk", "a phone's width is shown there in a frame, which this test does not open")
+    def test_the_loading_line_is_on_a_phones_screen_until_the_engine_runs(self):
+        with page.browsing(width=360, height=740) as phone:
+            phone.driver.get(self.server.url)
+            phone.wait_for(lambda: phone.js("return document.documentElement.dataset.bound === 'true'"),
+                           "the window to be at work")
+            self.assertEqual(phone.arrangement(), "column")
+            self.assertTrue(phone.js("return document.documentElement.scrollHeight > innerHeight"))
+            box = phone.js("const r = document.getElementById('loading').getBoundingClientRect();"
+                           "return [r.top, r.bottom, innerHeight, document.getElementById('loading').innerText]")
+            self.assertEqual(box[3], "Cargando Viandor…")
+            self.assertGreaterEqual(box[0], 0)
+            self.assertLessEqual(box[1], box[2])
+
     def test_salir_and_the_close_box_start_afresh(self):
         fresh = {name: self.form.shown(name) for name in ("Text2", "Text1", "Combo1", "Frame4", "Label7")}
         for close in ("Command2", "window-close"):

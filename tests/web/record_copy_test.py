@@ -4,16 +4,27 @@
 
 """Copying from the page: the footer's "Copiar registro" puts the design
 record on the clipboard as one HTML table and as tab-separated rows, read
-back from the clipboard itself; a copy with no text selected copies the
-shown result; where the browser refuses its clipboard the live region says
-so and nothing else changes. Each copy, or refusal, is also seen for a few
-seconds in a note beside the footer's buttons, which takes no focus. The
-footer's two commands are buttons, with 44-pixel targets in the column."""
+back from the clipboard itself by a paste (Ctrl+V) into the page, and its
+numbers keep the values spreadsheets read, in every engine (where
+LibreOffice Calc is installed, the HTML pasted is imported into it under a
+Colombian locale); a copy with no text selected copies the shown result;
+copying needs no secure context (a plain-HTTP intranet); where the browser
+refuses its clipboard the live region says so and nothing else changes.
+Each copy, or refusal, is also seen for a few seconds in a note beside the
+footer's buttons, which takes no focus. The footer's two commands are
+buttons, with 44-pixel targets in the column."""
 
 import html.parser
+import json
+import os
+import sys
+import tempfile
 import unittest
 
 import page
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "layout"))
+import calc_import  # noqa: E402
 
 RECORD = page.test_data("texts")["record"]
 
@@ -26,13 +37,30 @@ def rigid_rows():
     return marked(RECORD["rigidExample"], (1, 3)) + marked(RECORD["rigidCheck"], (0, 1, 3))
 
 
-# Everything the clipboard holds, as { type: text }.
-READ_CLIPBOARD = """const done = arguments[arguments.length - 1];
-navigator.clipboard.read().then(async (items) => {
-  const out = {};
-  for (const item of items) for (const type of item.types) out[type] = await (await item.getType(type)).text();
-  done(out);
-}, (error) => done({ error: String(error) }));"""
+# A field made for the paste, above the page: what a paste there finds on
+# the clipboard is kept on it as { type: text }, as the paste event gives it.
+PASTE_TARGET = """const target = document.createElement('div');
+target.id = 'paste-target'; target.contentEditable = 'true'; target.textContent = '.';
+target.style.cssText = 'position: fixed; top: 0; left: 0; width: 10em; height: 3em; z-index: 9; background: #fff';
+target.addEventListener('paste', (event) => {
+  event.preventDefault();
+  const data = event.clipboardData;
+  target.dataset.pasted = JSON.stringify(Object.fromEntries(data.types.map((type) => [type, data.getData(type)])));
+});
+document.body.append(target);"""
+
+
+def pasted(form):
+    """What the clipboard holds, as { type: text }: pasted with Ctrl+V."""
+    form.js(PASTE_TARGET)
+    # Clicked, as a user does: Firefox pastes only where a caret is.
+    form.driver.find_element(page.By.ID, "paste-target").click()
+    form.press(page.Keys.CONTROL, "v")
+    held = lambda: form.js("return document.getElementById('paste-target').dataset.pasted")  # noqa: E731
+    form.wait_for(held, "the paste")
+    found = json.loads(held())
+    form.js("document.getElementById('paste-target').remove()")
+    return found
 
 
 class Tables(html.parser.HTMLParser):
@@ -115,80 +143,88 @@ class FooterButtons(page.PageTest):
         self.assertEqual(copied, "")
 
 
-@page.lacks("webkitgtk", "its WebDriver can neither grant nor deny the clipboard permission")
+def copy_record(form):
+    form.driver.find_element(page.By.ID, "copy-record").click()
+    form.wait_for(lambda: said(form) == RECORD["copied"], "the copy said")
+
+
 class Clipboard(unittest.TestCase):
     def setUp(self):
         self.browser = page.opened(lang="es-CO")
         self.form = self.browser.__enter__()
         self.addCleanup(self.browser.__exit__, None, None, None)
-        self.origin = page.site_url().split("/", 3)
-        self.origin = "/".join(self.origin[:3])
 
-    def permit(self, setting, form=None):
-        if page.ENGINE == "firefox":  # no permission asked: a click may write, and automation may read
-            return
-        for name in ("clipboard-read", "clipboard-write"):
-            (form or self.form).driver.execute_cdp_cmd("Browser.setPermission", {
-                "permission": {"name": name},
-                "setting": setting, "origin": self.origin})
-
-    def clipboard(self):
-        return self.form.driver.execute_async_script(READ_CLIPBOARD)
-
-    def test_copiar_registro_gives_one_table_and_tab_separated_rows(self):
-        self.permit("granted")
-        self.form.run_example(page.worked_example("RigidExample", ","))
-        self.assertEqual(self.form.shown("Text6"), "10,00")
-        self.form.driver.find_element(page.By.ID, "copy-record").click()
-        self.form.wait_for(lambda: said(self.form) == RECORD["copied"], "the copy said")
-        self.assertEqual(noted(self.form), RECORD["copied"])
-        self.assertEqual(self.form.js("return document.activeElement.id"), "copy-record")
-        self.form.wait_for(lambda: noted(self.form) == "", "the note gone", timeout=10)
-        held = self.clipboard()
-        self.assertNotIn("error", held)
+    def assert_record(self, held):
+        """`held` (as pasted gives it) is the rigid design, one table and rows."""
         tables = Tables()
         tables.feed(held["text/html"])
         self.assertEqual(len(tables.tables), 1)
         rows = rigid_rows()
         self.assertEqual(tables.tables[0], [RECORD["headings"]] + rows)
         self.assertEqual(tables.lang, "es")
-        lines = [line for line in held["text/plain"].split("\r\n") if line]
+        # (WebKitGTK's clipboard ends its lines in a line feed alone.)
+        lines = [line for line in held["text/plain"].splitlines() if line]
         self.assertTrue(lines[0].startswith("Viandor "), lines[0])
         at = lines.index("\t".join(RECORD["headings"]))
         self.assertEqual([line.split("\t") for line in lines[at + 1:]], rows)
 
+    def test_copiar_registro_gives_one_table_and_tab_separated_rows(self):
+        self.form.run_example(page.worked_example("RigidExample", ","))
+        self.assertEqual(self.form.shown("Text6"), "10,00")
+        copy_record(self.form)
+        self.assertEqual(noted(self.form), RECORD["copied"])
+        self.assertEqual(self.form.js("return document.activeElement.id"), "copy-record")
+        self.form.wait_for(lambda: noted(self.form) == "", "the note gone", timeout=10)
+        self.assert_record(pasted(self.form))
+
         # Ctrl+C with nothing selected: the shown result alone.
         self.form.focus_element("Option1_1").click()
         self.form.press(page.Keys.CONTROL, "c")
-        self.assertEqual(self.clipboard().get("text/plain"), "10,00")
+        self.form.wait_for(lambda: said(self.form) == RECORD["resultCopied"], "the copy said")
+        self.assertEqual(pasted(self.form).get("text/plain"), "10,00")
 
-    @page.lacks("firefox", "its clipboard gives a page the HTML back without the spreadsheets' "
-                           "attributes (sanitized on reading), so they cannot be read back")
     def test_numbers_keep_their_values_whatever_the_pages_mark(self):
         """A page in Latin American Spanish writes -1.645 where a Colombian
         page writes -1,645; pasted into a spreadsheet of either region, each
-        numeric cell gives the same value in the forms spreadsheets read."""
+        numeric cell gives the same value in the forms spreadsheets read,
+        and Calc in a comma region takes each as the number it is."""
         expected = {"-1.645": ("-1.645", "1033;0;0.000"), "10.00": ("10", "1033;0;0.00"),
                     "25.4": ("25.4", "1033;0;General"), "5100000": ("5100000", "1033;0;General")}
-        with page.opened(lang="es-419") as latin_american:
+        with page.opened(lang="es-419") as latin_american, tempfile.TemporaryDirectory() as profile:
             for form, mark in ((latin_american, "."), (self.form, ",")):
                 with self.subTest(mark=mark):
-                    self.permit("granted", form)
                     form.run_example(page.worked_example("RigidExample", mark))
-                    form.driver.find_element(page.By.ID, "copy-record").click()
-                    form.wait_for(lambda: said(form) == RECORD["copied"], "the copy said")
+                    copy_record(form)
+                    html = pasted(form)["text/html"]
                     tables = Tables()
-                    tables.feed(form.driver.execute_async_script(READ_CLIPBOARD)["text/html"])
+                    tables.feed(html)
                     for shown, (value, code) in expected.items():
                         self.assertEqual(tables.numbers.get(shown.replace(".", mark)), (value, code, value), shown)
                     self.assertNotIn("Pavimento rígido", tables.numbers)
+                    if calc_import.SOFFICE:
+                        with tempfile.TemporaryDirectory() as folder:
+                            rows = calc_import.arrived(html, folder, profile)
+                        self.assertEqual(calc_import.changed(rows), [])
+                        self.assertEqual(calc_import.value_of(rows, "ZR"), [("float", -1.645)])
 
-    @page.lacks("firefox", "it has no clipboard permission to deny (BiDi's permissions.setPermission "
-                           "knows no clipboard-read nor clipboard-write)")
+    @page.lacks("webkitgtk", "its MiniBrowser resolves no host name of the test's")
+    def test_copying_needs_no_secure_context(self):
+        """Served over plain HTTP from an intranet's host name, the page is
+        no secure context and has no navigator.clipboard: "Copiar registro"
+        copies the same record."""
+        name = "viandor.intranet"
+        with page.browsing(lang="es-CO", intranet=name) as form:
+            form.open(page.intranet_url(name))
+            self.assertEqual(form.js("return [isSecureContext, 'clipboard' in navigator]"), [False, False])
+            form.run_example(page.worked_example("RigidExample", ","))
+            copy_record(form)
+            self.assert_record(pasted(form))
+
     def test_a_refused_clipboard_is_said_and_nothing_else_changes(self):
-        self.permit("denied")
         self.form.run_example(page.worked_example("RigidExample", ","))
         before = [self.form.shown(name) for name in ("Text6", "Text2", "Text7")]
+        # A browser that refuses the page's copy runs no copy event for it.
+        self.form.js("document.execCommand = () => false;")
         self.form.driver.find_element(page.By.ID, "copy-record").click()
         self.form.wait_for(lambda: said(self.form) == RECORD["refused"], "the refusal said")
         self.assertEqual(noted(self.form), RECORD["refused"])

@@ -12,6 +12,7 @@ import { closeApp } from "./app-window.js";
 import { showWarningBox } from "./warning-box.js";
 import { DesignRecord } from "./design-record.js";
 import { enableCopying } from "./record-copy.js";
+import { offerNewVersion } from "./new-version.js";
 
 // An engine that cannot start is reported as an error on the window, for
 // start-failure.js to explain; the page goes no further.
@@ -163,7 +164,7 @@ document.documentElement.dataset.ready = "true";
 // The page works without its worker, only not offline: a failed register is
 // no fault to report.
 if ("serviceWorker" in navigator) {
-  navigator.serviceWorker.register("service-worker.js").catch(() => {});
+  navigator.serviceWorker.register("service-worker.js").then(offerNewVersion).catch(() => {});
   // With the calculator started, the worker keeps the manual and the license
   // too, in the background.
   navigator.serviceWorker.ready.then((registration) => registration.active.postMessage("keep-documents")).catch(() => {});

@@ -9,6 +9,15 @@
 // for a few seconds in a note beside the footer's buttons (hidden from
 // screen readers, which hear the live region); where the browser refuses
 // its clipboard, nothing else changes.
+//
+// The record is written by a copy of the page's own (the editing command
+// "copy", run by the button's click), into the copy event's data: every
+// engine puts that on the clipboard as given, where the asynchronous
+// clipboard's write goes through a sanitizer (Firefox's drops the
+// attributes that give spreadsheets each cell's value, and a Calc in a
+// comma region then reads -1.645 as -1645). The editing command needs no
+// secure context either: it works on a plain-HTTP intranet, where
+// navigator.clipboard does not exist.
 
 // Whether the user has text selected, in a field or on the page.
 function textSelected() {
@@ -38,7 +47,16 @@ function footerNote() {
 export function enableCopying(page, texts, speak) {
   const show = footerNote();
   const say = (text) => { speak(text); show(text); };
+  // What the page's own copy writes, while it runs.
+  let record = null;
   document.addEventListener("copy", (event) => {
+    if (record) {
+      event.preventDefault();
+      event.clipboardData.setData("text/html", record.html);
+      event.clipboardData.setData("text/plain", record.text);
+      record.written = true;
+      return;
+    }
     if (textSelected()) return;
     const result = page.result();
     event.preventDefault();
@@ -49,18 +67,21 @@ export function enableCopying(page, texts, speak) {
     event.clipboardData.setData("text/plain", result);
     say(texts.resultCopied);
   });
+  // WebKit enables the command without a selection only where the page
+  // says, in "beforecopy", that it copies itself.
+  document.addEventListener("beforecopy", (event) => { if (record) event.preventDefault(); });
 
-  return async function copyRecord() {
-    const { html, text } = page.forms();
+  // Run by the click itself: the browser lets a page copy only while the
+  // user's gesture lasts.
+  return function copyRecord() {
+    record = { ...page.forms(), written: false };
     try {
-      if (!navigator.clipboard || typeof ClipboardItem === "undefined") throw new Error("no asynchronous clipboard");
-      await navigator.clipboard.write([new ClipboardItem({
-        "text/html": new Blob([html], { type: "text/html" }),
-        "text/plain": new Blob([text], { type: "text/plain" }),
-      })]);
-      say(texts.copied);
+      document.execCommand("copy");
     } catch {
-      say(texts.refused);
+      // refused: said below
     }
+    const { written } = record;
+    record = null;
+    say(written ? texts.copied : texts.refused);
   };
 }

@@ -19,8 +19,8 @@
   const root = document.documentElement;
   const loading = document.getElementById("loading");
   const announcement = document.getElementById("announcement");
-  // Hidden in the page itself: without JavaScript only the noscript text shows.
-  loading.hidden = false;
+  // Shown by the page itself from its first paint (without JavaScript the
+  // stylesheet hides it, for the noscript text alone).
 
   const blockedByPolicy = new Set();
   document.addEventListener("securitypolicyviolation", (event) => blockedByPolicy.add(event.blockedURI));
@@ -41,6 +41,25 @@
   const expectedType = (url) => (isWasm(url) ? "application/wasm" : "text/javascript");
   const typeFits = (url, type) => (isWasm(url) ? type === "application/wasm" : /^(text|application)\/(x-)?(javascript|ecmascript)$/.test(type));
 
+  // A file of the site the server refused, as the browser has already
+  // heard it (where it tells a page the status of what it loaded): known at
+  // once, nothing fetched again.
+  function refusedAlready() {
+    for (const entry of performance.getEntriesByType("resource")) {
+      const status = entry.responseStatus;
+      const url = new URL(entry.name);
+      if (status >= 400 && url.origin === location.origin && /\.(js|wasm)$/.test(url.pathname)) {
+        return `El servidor no encontró el archivo «${fileName(entry.name)}» (respuesta ${status}).`;
+      }
+    }
+    return "";
+  }
+
+  // Each file asked for again, all at once (on a slow network one after
+  // another would tell the cause seconds late): its response, or null
+  // where none came.
+  const ask = (url) => fetch(url, { cache: "no-store" }).catch(() => null);
+
   // The cause, in plain words, of a start that failed with `error`.
   async function cause(error) {
     if (typeof WebAssembly !== "object") return "Este navegador no admite WebAssembly, o lo tiene desactivado.";
@@ -51,16 +70,18 @@
     } catch {
       return "Una directiva de seguridad del sitio no permite que el navegador ejecute WebAssembly.";
     }
+    const refused = refusedAlready();
+    if (refused) return refused;
     const files = firstFiles();
     files.push(new URL(ENGINE_WASM, document.baseURI).href);
+    const responses = new Map();
     for (let i = 0; i < files.length; ++i) {
       const url = files[i];
       const name = fileName(url);
       if (blockedByPolicy.has(url)) return `Una directiva de seguridad del navegador bloqueó el archivo «${name}».`;
-      let response;
-      try {
-        response = await fetch(url, { cache: "no-store" });
-      } catch {
+      for (const file of files) if (!responses.has(file)) responses.set(file, ask(file));
+      const response = await responses.get(url);
+      if (!response) {
         // A browser does not tell a page apart a server that is down from a
         // network or an extension that refuses the request.
         return `No se pudo descargar el archivo «${name}»: el servidor no responde, o la red o una directiva de seguridad lo bloquean.`;
