@@ -110,6 +110,10 @@ struct CheckCase {
     const WorkedExample* Example;
     bool Traffic;
     std::vector<Place> Places;
+    // The sheet's decimal mark, and what is typed in place of the example's
+    // analysis input (empty: the example's own).
+    std::string_view Mark = ".";
+    std::string Typed = "";
 };
 
 void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.Name; }
@@ -144,6 +148,23 @@ std::vector<RecordEntry> Expected(const CheckCase& c) {
     return rows;
 }
 
+// `rows` as a sheet with `mark` writes them: every point of their texts,
+// names included, turned into the mark; the cells keep the spreadsheets' own.
+std::vector<RecordEntry> Marked(std::vector<RecordEntry> rows, std::string_view mark) {
+    auto marked = [mark](const std::string& text) {
+        std::string out;
+        for (char c : text)
+            out += c == '.' ? std::string(mark) : std::string(1, c);
+        return out;
+    };
+    for (RecordEntry& row : rows) {
+        row.Name = marked(row.Name);
+        row.Value = marked(row.Value);
+        row.SIValue = marked(row.SIValue);
+    }
+    return rows;
+}
+
 // What a row reads, without its cells.
 std::vector<std::array<std::string, 5>> Read(const std::vector<RecordEntry>& rows) {
     std::vector<std::array<std::string, 5>> cells;
@@ -152,9 +173,11 @@ std::vector<std::array<std::string, 5>> Read(const std::vector<RecordEntry>& row
     return cells;
 }
 
-DesignSheet Calculated(const WorkedExample& example, bool traffic, std::string_view mark) {
-    DesignSheet sheet = testing::ExampleSheet(example, traffic);
-    sheet.DecimalMark = mark;
+DesignSheet Calculated(const CheckCase& c) {
+    DesignSheet sheet = testing::ExampleSheet(*c.Example, c.Traffic);
+    sheet.DecimalMark = c.Mark;
+    if (!c.Typed.empty())
+        sheet.Texts.AnalysisInput = c.Typed;
     PavementChosen(sheet);
     testing::RecordingBox box;
     Calculate(sheet, box.Box());
@@ -174,8 +197,8 @@ class CheckRowsOf : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(CheckRowsOf, TheGuidesEquationWorkedOutWhereTheResultIsDecided) {
     const CheckCase& c = GetParam();
-    EXPECT_EQ(CheckRows(RecordOf(Calculated(*c.Example, c.Traffic, "."), RecordState::Current)),
-              Expected(c));
+    EXPECT_EQ(CheckRows(RecordOf(Calculated(c), RecordState::Current)),
+              Marked(Expected(c), c.Mark));
 }
 
 // The grid values are those the searches stop at and rise from (held in
@@ -191,6 +214,19 @@ INSTANTIATE_TEST_SUITE_P(
                    {"SN, última prueba", "4.9800", "", 498}}},
         CheckCase{"FlexibleTraffic", &testing::FlexibleExample, true, {{"SN", "5"}}}, RigidDesign,
         CheckCase{"RigidTraffic", &testing::RigidExample, true, {{"D", "10", "25.4"}}},
+        // A fraction typed with the comma of a comma desktop is written with it.
+        CheckCase{"FlexibleTrafficFractionUnderAComma",
+                  &testing::FlexibleExample,
+                  true,
+                  {{"SN", "4.5"}},
+                  ",",
+                  "4,5"},
+        CheckCase{"RigidTrafficFractionUnderAComma",
+                  &testing::RigidExample,
+                  true,
+                  {{"D", "9.5", "24.1"}},
+                  ",",
+                  "9,5"},
         CheckCase{"MinimumSlab",
                   &testing::MinimumRigid,
                   false,
