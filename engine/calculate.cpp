@@ -6,6 +6,7 @@
 
 #include "engine/flexible.h"
 #include "engine/numbers.h"
+#include "engine/pasted_cells.h"
 #include "engine/range_check.h"
 #include "engine/reliability.h"
 #include "engine/rigid.h"
@@ -34,8 +35,9 @@ void Calculate(DesignSheet& sheet, const WarningBox& warningBox) {
     if (!ReadChecked(sheet, SoCheck, warningBox))
         return;
 
-    sheet.PSIi = ReadNumber(sheet.Text3);
-    sheet.PSIf = ReadNumber(sheet.Text4);
+    if (!ReadField(sheet, &DesignSheet::PSIi, sheet.Text3, warningBox) ||
+        !ReadField(sheet, &DesignSheet::PSIf, sheet.Text4, warningBox))
+        return;
     // The loss is the double difference, compared unrounded: 4.1 - 3.6 falls
     // just short of 0.5 and is refused.
     const double loss = sheet.PSIi - sheet.PSIf;
