@@ -26,11 +26,16 @@ private slots:
     void pasteIntoInitialServiceability_data() {
         QTest::addColumn<QString>("clipboard");
         QTest::addColumn<QString>("typed"); // what reads the same; "" for a refusal
-        QTest::newRow("a row of two cells") << "4.5\t2.5" << "";
-        QTest::newRow("a column of two cells") << "4.5\n2.5\n" << "";
-        QTest::newRow("two cells from Windows") << "4.5\r\n2.5\r\n" << "";
-        QTest::newRow("one cell and its line end") << "4.5\n" << "4.5";
-        QTest::newRow("one cell with a decimal comma") << "4,5\r\n" << "4.5";
+        QTest::newRow("a row of two cells") << "4.5\t2.5"
+                                            << "";
+        QTest::newRow("a column of two cells") << "4.5\n2.5\n"
+                                               << "";
+        QTest::newRow("two cells from Windows") << "4.5\r\n2.5\r\n"
+                                                << "";
+        QTest::newRow("one cell and its line end") << "4.5\n"
+                                                   << "4.5";
+        QTest::newRow("one cell with a decimal comma") << "4,5\r\n"
+                                                       << "4.5";
     }
     void pasteIntoInitialServiceability() {
         QFETCH(QString, clipboard);
