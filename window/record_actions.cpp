@@ -11,6 +11,7 @@
 #include "layout/record_date.h"
 #include "layout/record_forms.h"
 #include "window/copy_note.h"
+#include "window/preview_keys.h"
 #include "window/print_setup.h"
 #include "window/record_holder.h"
 #include "window/record_print.h"
@@ -139,6 +140,7 @@ void RecordActions::PrintPreview() {
     preview.setObjectName(QStringLiteral("PrintPreview"));
     preview.setWindowTitle(Text(PrintRecordItem));
     PreparePreview(preview, form);
+    MakePreviewKeyboardReady(preview);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
             [&](QPrinter* target) { PaintRecord(*target, page, pictured); });
     preview.exec();

@@ -134,9 +134,10 @@ TEST(PastedCells, OneCellAndDigitGroupsStillRead) {
         {&DesignSheet::Text3, "4.2", "4.2\r\n"},
         {&DesignSheet::Text3, "4.2", "\t4,2\t"},
         {&DesignSheet::Text7, "5000000", "5 000 000"},
-        {&DesignSheet::Text7, "5000000", "5\xC2\xA0"
-                                         "000\xC2\xA0"
-                                         "000\r\n"},
+        {&DesignSheet::Text7, "5000000",
+         "5\xC2\xA0"
+         "000\xC2\xA0"
+         "000\r\n"},
         {&DesignSheet::Text5, "5000", "5 000,0"},
     };
     for (const auto& c : cases) {
