@@ -17,6 +17,7 @@
 #include "window/user_manual.h"
 #include "window/warning_box.h"
 #include "window/window_icon.h"
+#include "window/window_place.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -160,9 +161,7 @@ void Form1::PlaceInScreenCentre() {
     if (screen == nullptr)
         return;
     // move() places the frame; before there is one, the frame is the client area.
-    QRect place = frameGeometry();
-    place.moveCenter(screen->availableGeometry().center());
-    move(place.topLeft());
+    move(WindowPlace(frameGeometry().size(), screen->availableGeometry(), cascade));
 }
 
 void Form1::CollectInputs() { controls->Collect(sheet); }

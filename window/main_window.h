@@ -46,6 +46,10 @@ public:
 
     RecordActions* Actions() const { return actions; }
 
+    // Opens this many steps down and right of the centre: the program's
+    // place among the Viandor windows open (window/window_place.h).
+    void SetCascade(int steps) { cascade = steps; }
+
 protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -78,6 +82,7 @@ private:
     ResultAnnouncement* announcement = nullptr;
     bool shown = false;
     bool awaitingFrame = false; // shown, but no window manager's frame seen yet
+    int cascade = 0;
 };
 
 } // namespace viandor
