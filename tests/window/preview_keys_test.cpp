@@ -9,16 +9,19 @@
 
 #include "form_fixture.h"
 #include "window/look.h"
+#include "window/pdf_export.h"
 #include "window/platform_choice.h"
 #include "window/preview_keys.h"
 #include "window/print_setup.h"
 
 #include <QAction>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
@@ -49,6 +52,12 @@ void WhenModal(QObject* owner, std::function<void(Dialog*)> then) {
         then(dialog);
     });
     timer->start(20);
+}
+
+// Where keys go in `window`: its focused widget, else the window itself.
+QWidget* KeysTo(QWidget* window) {
+    QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && focus->window() == window ? focus : window;
 }
 
 bool UnderWineOffscreen() {
@@ -100,11 +109,10 @@ private slots:
                         QTest::sendKeyEvent(QTest::Click, file, Qt::Key_unknown, QString(c),
                                             Qt::NoModifier);
                 }
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QTest::keyClick(KeysTo(dialog), Qt::Key_Return);
                 QTimer::singleShot(3000, dialog, [dialog] { dialog->reject(); });
             });
-            QWidget* focus = QApplication::focusWidget();
-            QTest::keyClick(focus != nullptr ? focus : preview, Qt::Key(key),
+            QTest::keyClick(KeysTo(preview), Qt::Key(key),
                             key == Qt::Key_P ? Qt::ControlModifier : Qt::NoModifier);
             if (preview->isVisible())
                 preview->reject();
@@ -117,6 +125,54 @@ private slots:
         const QFileInfo pdf(QDir(home.path()).filePath(QString(RecordDocumentName) + ".pdf"));
         QVERIFY2(pdf.isFile(), qPrintable(QDir(home.path()).entryList().join(", ")));
         QVERIFY(pdf.size() > 1000);
+    }
+
+    // Where the printer writes a PDF (Windows with no printer), the file
+    // dialog proposes the record's name in Documents; Escape there writes
+    // nothing and leaves the preview open, Enter writes the PDF.
+    void pdfExportProposesTheRecordInDocuments() {
+        if (UnderWineOffscreen())
+            QSKIP("under Wine the preview does not return on the offscreen platform");
+        QTemporaryDir home;
+        const QByteArray wasHome = qgetenv("HOME");
+        qputenv("HOME", home.path().toUtf8());
+        const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        QVERIFY(documents.mkpath("."));
+        const QString pdf = documents.filePath(QString(RecordDocumentName) + ".pdf");
+        QCOMPARE(ProposedPdf(), pdf);
+        auto form = OpenForm1();
+        QVERIFY(form);
+        int asked = 0;
+        bool stayedOpen = false;
+        WhenModal<QPrintPreviewDialog>(form.get(), [&](QPrintPreviewDialog* preview) {
+            PrintPreviewToPdf(*preview);
+            const auto answer = [&](bool save) {
+                WhenModal<QFileDialog>(form.get(), [&, save](QFileDialog* dialog) {
+                    ++asked;
+                    QCOMPARE(dialog->objectName(), QString("PdfFileDialog"));
+                    QCOMPARE(QDir(dialog->directory()), documents);
+                    QCOMPARE(dialog->selectedFiles(), QStringList{pdf});
+                    QTest::keyClick(KeysTo(dialog), save ? Qt::Key_Return : Qt::Key_Escape);
+                });
+                QTest::keyClick(KeysTo(preview), Qt::Key_P, Qt::ControlModifier);
+            };
+            answer(false);
+            stayedOpen = preview->isVisible() && !QFileInfo::exists(pdf);
+            // The keys go to the preview again once it is active again.
+            stayedOpen = QTest::qWaitFor([preview] {
+                             preview->activateWindow();
+                             return preview->isActiveWindow();
+                         }) &&
+                         stayedOpen;
+            answer(true);
+            if (preview->isVisible())
+                preview->reject();
+        });
+        QTest::keyClick(Find(*form, "Option1_0"), Qt::Key_P, Qt::ControlModifier);
+        qputenv("HOME", wasHome);
+        QCOMPARE(asked, 2);
+        QVERIFY(stayedOpen);
+        QVERIFY(QFileInfo(pdf).size() > 1000);
     }
 
     void theToolbarIsReachedAndNamed() {
