@@ -24,12 +24,18 @@ struct FieldName {
 };
 
 constexpr FieldName FieldNames[] = {
-    {&DesignSheet::So, "So"},    {&DesignSheet::PSIi, "PSI inicial"},
-    {&DesignSheet::PSIf, "PSI final"}, {&DesignSheet::Mr, "Mr"},
-    {&DesignSheet::k, "k"},      {&DesignSheet::Ec, "Ec"},
-    {&DesignSheet::Sc, "Sc"},    {&DesignSheet::J, "J"},
-    {&DesignSheet::Cd, "Cd"},    {&DesignSheet::SN, "SN"},
-    {&DesignSheet::D, "D"},      {&DesignSheet::W18, "W18"},
+    {&DesignSheet::So, "So"},
+    {&DesignSheet::PSIi, "PSI inicial"},
+    {&DesignSheet::PSIf, "PSI final"},
+    {&DesignSheet::Mr, "Mr"},
+    {&DesignSheet::k, "k"},
+    {&DesignSheet::Ec, "Ec"},
+    {&DesignSheet::Sc, "Sc"},
+    {&DesignSheet::J, "J"},
+    {&DesignSheet::Cd, "Cd"},
+    {&DesignSheet::SN, "SN"},
+    {&DesignSheet::D, "D"},
+    {&DesignSheet::W18, "W18"},
 };
 
 std::string_view NameOf(double DesignSheet::*value) {
