@@ -6,6 +6,7 @@
 
 #include "engine/flexible.h"
 #include "engine/numbers.h"
+#include "engine/pasted_cells.h"
 #include "engine/range_check.h"
 #include "engine/reliability.h"
 #include "engine/rigid.h"
@@ -41,8 +42,9 @@ void Calculate(DesignSheet& sheet, const WarningBox& warningBox) {
     if (!ReadChecked(sheet, SoCheck, warningBox))
         return;
 
-    sheet.PSIi = ReadNumber(sheet.Texts.PSIi);
-    sheet.PSIf = ReadNumber(sheet.Texts.PSIf);
+    if (!ReadField(sheet, &DesignSheet::PSIi, sheet.Texts.PSIi, warningBox) ||
+        !ReadField(sheet, &DesignSheet::PSIf, sheet.Texts.PSIf, warningBox))
+        return;
     const double loss = sheet.PSIi - sheet.PSIf;
     if (sheet.PSIi == 0 || sheet.PSIf == 0 ||
         !(loss >= ServiceabilityLoss.Min && loss <= ServiceabilityLoss.Max)) {

@@ -10,6 +10,7 @@
 
 #include "engine/design_sheet.h"
 #include "engine/numbers.h"
+#include "engine/pasted_cells.h"
 
 namespace viandor {
 
@@ -26,11 +27,12 @@ struct RangeCheck {
 };
 
 // Reads the field into its working value and checks it; a refusal shows the
-// message and returns false.
+// message and returns false. A field holding several pasted cells is refused
+// before its range is looked at.
 inline bool ReadChecked(DesignSheet& sheet, const RangeCheck& check, const WarningBox& warningBox) {
-    const double value = ReadNumber(sheet.Texts.*check.Field);
-    sheet.*check.Value = value;
-    if (check.Accepts(value))
+    if (!ReadField(sheet, check.Value, sheet.Texts.*check.Field, warningBox))
+        return false;
+    if (check.Accepts(sheet.*check.Value))
         return true;
     warningBox(check.Message, WarningTitle);
     return false;

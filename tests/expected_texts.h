@@ -46,6 +46,15 @@ inline constexpr const char* OffScaleMessage =
     "Revise los valores de serviciabilidad: con estos PSI inicial y PSI final el cálculo del "
     "pavimento rígido sale del rango numérico. Use valores de la escala usual (0 - 5).";
 
+// The refusal of a field holding two figures with a tab or a line break
+// between them (a paste of several spreadsheet cells), naming the field by
+// its label ("PSI inicial") or its symbol ("So", "Mr", "W18"...).
+inline std::string SeveralCellsMessage(std::string_view field) {
+    return "El campo " + std::string(field) +
+           " tiene más de un valor, separados por un tabulador o un salto de línea, como al "
+           "pegar varias celdas. Escriba un solo valor.";
+}
+
 // The refusals of the range checks, for a check that any of them will do
 // (the off-scale one comes from the rigid branch alone).
 inline constexpr const char* Refusals[] = {

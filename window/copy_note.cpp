@@ -34,11 +34,13 @@ CopyNote::CopyNote(QWidget* window)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setTextFormat(Qt::PlainText);
-    // A tooltip's colours, font and margins, as the style draws one.
+    // A tooltip's colours and margins, as the style draws one, in the
+    // window's font: Windows' tooltip font is the desktop's (Wine's fell
+    // back to a serif).
     setPalette(QToolTip::palette());
     setForegroundRole(QPalette::ToolTipText);
     setBackgroundRole(QPalette::ToolTipBase);
-    setFont(QToolTip::font());
+    setFont(window->font());
     const int frame = style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth, nullptr, this);
     setMargin(1 + frame);
     leave.setSingleShot(true);

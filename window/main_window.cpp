@@ -15,6 +15,7 @@
 #include "window/user_manual.h"
 #include "window/warning_box.h"
 #include "window/window_icon.h"
+#include "window/window_place.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -152,9 +153,7 @@ void DesignWindow::PlaceInScreenCentre() {
     if (screen == nullptr)
         return;
     // move() places the frame; before there is one, the frame is the client area.
-    QRect place = frameGeometry();
-    place.moveCenter(screen->availableGeometry().center());
-    move(place.topLeft());
+    move(WindowPlace(frameGeometry().size(), screen->availableGeometry(), cascade));
 }
 
 QWidget* DesignWindow::Control(std::string_view name) const { return controls->Control(name); }

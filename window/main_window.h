@@ -43,6 +43,10 @@ public:
 
     RecordActions* Actions() const { return actions; }
 
+    // Opens this many steps down and right of the centre: the program's
+    // place among the Viandor windows open (window/window_place.h).
+    void SetCascade(int steps) { cascade = steps; }
+
 protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -65,6 +69,7 @@ private:
     ResultAnnouncement* announcement = nullptr;
     bool shown = false;
     bool awaitingFrame = false; // shown, but no window manager's frame seen yet
+    int cascade = 0;
 };
 
 } // namespace viandor

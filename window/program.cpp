@@ -10,6 +10,7 @@
 #include "window/platform_choice.h"
 #include "window/qt_translation.h"
 #include "window/text.h"
+#include "window/window_place.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -24,7 +25,10 @@ int RunProgram(int argc, char* argv[], RunUntil until) {
     // match the window to its menu entry and icon by it.
     QGuiApplication::setDesktopFileName(Text(ApplicationId));
     UseLayoutLook();
+    // Taken before the window: a second Viandor opens beside the first.
+    const InstanceSlot slot;
     DesignWindow window;
+    window.SetCascade(slot.Number());
     window.show();
     if (until == RunUntil::WindowShown)
         QTimer::singleShot(0, &application, [&application] {

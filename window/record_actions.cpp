@@ -11,6 +11,8 @@
 #include "layout/record_date.h"
 #include "layout/record_forms.h"
 #include "window/copy_note.h"
+#include "window/pdf_export.h"
+#include "window/preview_keys.h"
 #include "window/print_setup.h"
 #include "window/record_holder.h"
 #include "window/record_print.h"
@@ -140,6 +142,8 @@ void RecordActions::PrintPreview() {
     preview.setObjectName(QStringLiteral("PrintPreview"));
     preview.setWindowTitle(Text(PrintRecordItem));
     PreparePreview(preview, form);
+    MakePreviewKeyboardReady(preview);
+    UsePdfExportWhereNeeded(preview);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
             [&](QPrinter* target) { PaintRecord(*target, page, pictured); });
     preview.exec();

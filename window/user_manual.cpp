@@ -4,11 +4,12 @@
 
 #include "window/user_manual.h"
 
+#include "window/desktop_opener.h"
+#include "window/manual_viewer.h"
 #include "window/text.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -21,6 +22,9 @@ namespace {
 
 // The manual's folder seen from the program's, as installed (CMake's).
 const QString FromProgram = QStringLiteral(VIANDOR_MANUAL_FROM_PROGRAM);
+// The same seen from the program in its build tree, where the build renders
+// the manual: looked at after the installed place.
+const QString BuiltFromProgram = QStringLiteral(VIANDOR_BUILT_MANUAL_FROM_PROGRAM);
 
 // Rendered to HTML where the build had pandoc, else the Markdown it is written in.
 const QString ManualFiles[] = {QStringLiteral("manual.html"), QStringLiteral("manual.md")};
@@ -31,8 +35,7 @@ const QString ActionName = QStringLiteral("UserManual");
 
 UserManual::UserManual(QWidget* owner)
     : QObject(owner), window(owner), action(new QAction(Text(UserManualItem), owner)),
-      programFolder(QCoreApplication::applicationDirPath()),
-      open([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
+      programFolder(QCoreApplication::applicationDirPath()) {
     action->setObjectName(ActionName);
     action->setShortcut(QKeySequence(Qt::Key_F1));
     action->setShortcutContext(Qt::WindowShortcut);
@@ -43,11 +46,13 @@ UserManual::UserManual(QWidget* owner)
 }
 
 QString UserManual::InstalledManual() const {
-    const QDir folder(QDir(programFolder).filePath(FromProgram));
-    for (const QString& name : ManualFiles) {
-        const QFileInfo file(folder.filePath(name));
-        if (file.isFile())
-            return file.canonicalFilePath();
+    for (const QString& place : {FromProgram, BuiltFromProgram}) {
+        const QDir folder(QDir(programFolder).filePath(place));
+        for (const QString& name : ManualFiles) {
+            const QFileInfo file(folder.filePath(name));
+            if (file.isFile())
+                return file.canonicalFilePath();
+        }
     }
     return {};
 }
@@ -66,17 +71,32 @@ void UserManual::AddToMenu(QMenu& menu, const QWidget* window) {
 
 void UserManual::OpenManual() {
     const QString manual = InstalledManual();
-    if (!manual.isEmpty() && open(QUrl::fromLocalFile(manual)))
+    if (manual.isEmpty()) {
+        ShowNotFound();
         return;
+    }
+    // Where the desktop cannot show it, the program does: help always answers.
+    const QUrl url = QUrl::fromLocalFile(manual);
+    const auto showHere = [this, manual] { ShowManualHere(window, manual); };
+    if (open) {
+        if (!open(url))
+            showHere();
+        return;
+    }
+    OpenWithDesktop(url, this, showHere);
+}
+
+void UserManual::ShowNotFound() {
     const QString expected = QDir::toNativeSeparators(QDir::cleanPath(
         QDir(programFolder).filePath(FromProgram) + QLatin1Char('/') + ManualFiles[0]));
-    const QString text =
-        manual.isEmpty() ? Text("No se encontró el manual de usuario en %1: este programa no está "
-                                "instalado. El manual está en docs/manual.md de sus fuentes.")
-                               .arg(expected)
-                         : Text("No se pudo abrir el manual de usuario, %1, en el navegador.")
-                               .arg(QDir::toNativeSeparators(manual));
-    QMessageBox::information(window, Text(ManualTitle), text);
+    QMessageBox box(QMessageBox::Information, Text(ManualTitle),
+                    Text("No se encontró el manual de usuario en %1: este programa no está "
+                         "instalado. El manual está en docs/manual.md de sus fuentes.")
+                        .arg(expected),
+                    QMessageBox::Ok, window);
+    // A window takes no font from its owner: the window's, not the desktop's.
+    box.setFont(window->font());
+    box.exec();
 }
 
 } // namespace viandor

@@ -81,6 +81,10 @@ endif()
 set(VIANDOR_UNINSTALL_ENTRY "Desinstalar Viandor")
 set(VIANDOR_INSTALLER_BRANDING "Viandor ${PROJECT_VERSION}")
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+# The finish page offers to start Viandor (MUI's "Run Viandor <version>", in
+# the installer's language), from the installation folder itself.
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+set(CPACK_NSIS_MUI_FINISHPAGE_RUN viandor.exe)
 include(${CMAKE_CURRENT_LIST_DIR}/nsis-template.cmake)
 include(CPack)
 

@@ -271,6 +271,12 @@ std::set<std::string> EverythingTheProgramShows() {
                 Collect(Calculated(sheet), shown);
             }
         }
+        // Two cells pasted into one field, as the manual's list shows it.
+        {
+            DesignSheet sheet = base;
+            sheet.Texts.PSIi = "4.5\t2.5";
+            Collect(Calculated(sheet), shown);
+        }
         for (const auto& [initial, terminal] : {std::pair{"3000", "2999"}, {"-2999", "-3000"}}) {
             DesignSheet sheet = base;
             sheet.Texts.PSIi = initial;

@@ -56,6 +56,8 @@ private slots:
         QVERIFY(Note() != nullptr);
         QTRY_VERIFY(Note()->isVisible());
         QCOMPARE(Note()->text(), said);
+        // In the window's font, not the desktop's tooltip font.
+        QCOMPARE(Note()->font(), form->font());
         QCOMPARE(Find(*form, "ResultAnnouncement")->accessibleName(), said);
         // Seen over the window, between its buttons, and nothing moved.
         const QRect window = form->geometry();

@@ -4,9 +4,10 @@
 
 // F1 opens the user's manual installed with the program, found from the
 // program's folder as the packages install both (here a scratch prefix laid
-// out as CMake installs it), through the desktop's browser (here a recorder
-// of the URL it would open). Without a manual, a message says where it was
-// looked for.
+// out as CMake installs it), or the one the build rendered, through the
+// desktop's browser (here a recorder of the URL it would open, or xdg-open
+// played by a script). Where no browser takes it, the program shows the
+// manual itself. Without a manual, a message says where it was looked for.
 
 #include "form_fixture.h"
 #include "window/look.h"
@@ -15,7 +16,33 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QUrl>
+
+namespace {
+
+// A scratch installation: the program's folder and the manual's, with an
+// HTML manual whose heading is `heading`.
+struct Installation {
+    QTemporaryDir prefix;
+    QString ProgramFolder() const { return QDir(prefix.path()).filePath(VIANDOR_PROGRAM_DIR); }
+    QString Manuals() const { return QDir(prefix.path()).filePath(VIANDOR_MANUAL_DIR); }
+    bool Make(const QString& heading) {
+        const QDir root(prefix.path());
+        QFile file(QDir(Manuals()).filePath("manual.html"));
+        return root.mkpath(VIANDOR_PROGRAM_DIR) && root.mkpath(VIANDOR_MANUAL_DIR) &&
+               file.open(QIODevice::WriteOnly) &&
+               file.write(("<html><body><h1>" + heading + "</h1></body></html>").toUtf8()) > 0;
+    }
+};
+
+// The manual's own window of `form`, once shown; null while it is not.
+QWidget* ShownViewer(const QWidget& form) {
+    auto* viewer = form.findChild<QWidget*>("ManualViewer");
+    return viewer != nullptr && viewer->isVisible() ? viewer : nullptr;
+}
+
+} // namespace
 
 using namespace viandor;
 using namespace viandor::testing;
@@ -75,6 +102,85 @@ private slots:
         manual->Action()->trigger();
         QCOMPARE(urls.size(), 2);
         QCOMPARE(manual->Action()->text(), QString("Manual de usuario (F1)"));
+    }
+
+    // No browser: xdg-open, as the desktop has it, ends with its status ("no
+    // method available" is 3); missing, Qt finds nothing to open with. Where
+    // it fails the program shows the manual in its own window.
+    void withoutABrowserTheProgramShowsTheManual_data() {
+        QTest::addColumn<QString>("xdgOpen"); // the script's body; "" for none
+        QTest::addColumn<bool>("shownHere");
+        QTest::newRow("xdg-open finds no method") << "exit 3" << true;
+        QTest::newRow("the browser fails") << "exit 4" << true;
+        QTest::newRow("no xdg-open at all") << "" << true;
+        QTest::newRow("a browser takes it") << "exit 0" << false;
+    }
+    void withoutABrowserTheProgramShowsTheManual() {
+#if !defined(Q_OS_UNIX) || defined(Q_OS_MACOS)
+        QSKIP("xdg-open is the Linux desktop's");
+#endif
+        QFETCH(QString, xdgOpen);
+        QFETCH(bool, shownHere);
+        Installation installed;
+        QVERIFY(installed.Make("Viandor, el manual"));
+        QTemporaryDir bin;
+        const QString called = bin.filePath("called");
+        if (!xdgOpen.isEmpty()) {
+            QFile script(bin.filePath("xdg-open"));
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write(("#!/bin/sh\necho \"$1\" > '" + called + "'\n" + xdgOpen + "\n").toUtf8());
+            script.close();
+            QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
+        const QByteArray path = qgetenv("PATH");
+        // The shell the script needs stays reachable; nothing else opens files.
+        qputenv("PATH", (bin.path() + ":/bin").toUtf8());
+        auto form = OpenForm1();
+        QVERIFY(form);
+        auto* manual = form->findChild<UserManual*>();
+        manual->SetProgramFolder(installed.ProgramFolder());
+        QTest::keyClick(Find(*form, "Text2"), Qt::Key_F1);
+        if (!xdgOpen.isEmpty())
+            QTRY_VERIFY(QFile::exists(called));
+        if (shownHere) {
+            QTRY_VERIFY(ShownViewer(*form));
+        } else {
+            QTest::qWait(300);
+        }
+        qputenv("PATH", path);
+        if (!xdgOpen.isEmpty()) {
+            QFile file(called);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(
+                QUrl(QString::fromUtf8(file.readAll().trimmed())),
+                QUrl::fromLocalFile(QFileInfo(QDir(installed.Manuals()).filePath("manual.html"))
+                                        .canonicalFilePath()));
+        }
+        QWidget* viewer = ShownViewer(*form);
+        QCOMPARE(viewer != nullptr, shownHere);
+        if (!shownHere)
+            return;
+        QCOMPARE(viewer->windowTitle(), QString("Manual de usuario"));
+        auto* text = viewer->findChild<QTextBrowser*>();
+        QVERIFY(text);
+        QVERIFY2(text->toPlainText().contains("Viandor, el manual"),
+                 qPrintable(text->toPlainText()));
+        // Escape closes it; F1 shows it again.
+        QTest::keyClick(text, Qt::Key_Escape);
+        QVERIFY(!ShownViewer(*form));
+    }
+
+    // Run from its build tree, the program finds the manual the build rendered.
+    void theBuildTreesManualIsFound() {
+#ifndef VIANDOR_BUILT_MANUAL
+        QSKIP("this build renders no HTML manual (no pandoc)");
+#else
+        auto form = OpenForm1();
+        QVERIFY(form);
+        auto* manual = form->findChild<UserManual*>();
+        manual->SetProgramFolder(VIANDOR_BUILT_PROGRAM_DIR);
+        QCOMPARE(manual->InstalledManual(), QFileInfo(VIANDOR_BUILT_MANUAL).canonicalFilePath());
+#endif
     }
 };
 
