@@ -22,6 +22,10 @@ namespace viandor {
 // The printed page's margins on every side, on both faces' paper.
 inline constexpr double PageMarginMillimetres = 12;
 
+// The window's picture on paper: a little larger than on the screen, in
+// pixels of 96 to the inch, never wider than the page.
+inline constexpr double PrintedWindowScale = 1.15;
+
 // "k: 72 pci (19,5 MPa/m)": the name in bold, then the value as it reads.
 struct PrintedLine {
     std::string Name, Value;

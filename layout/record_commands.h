@@ -22,6 +22,9 @@ inline constexpr std::string_view UserManualItem = "Manual de usuario (F1)";
 inline constexpr std::string_view RecordMenuItems[] = {PrintRecordItem, CopyRecordItem,
                                                        CopyResultItem, UserManualItem};
 
+// How long the note a copy shows stays, on both faces.
+inline constexpr int CopyNoteMilliseconds = 4000;
+
 inline constexpr std::string_view PrintRecordButton = "Imprimir registro";
 inline constexpr std::string_view CopyRecordButton = "Copiar registro";
 

@@ -4,6 +4,8 @@
 
 #include "layout/record_forms.h"
 
+#include "layout/binding.h"
+
 #include "engine/numbers.h"
 #include "layout/escaped_text.h"
 
@@ -167,6 +169,11 @@ std::string RecordTsv(const DesignRecord& record, std::string_view printed) {
     for (const RecordEntry& e : RecordRows(record))
         TsvRow(tsv, {NameCell(e), e.Value, e.Unit, e.SIValue, e.SIUnit});
     return tsv;
+}
+
+ResultCopy CopyOfResult(const DesignSheet& sheet) {
+    const std::string& result = sheet.Texts.*ResultText.Member;
+    return {result, result.empty() ? NoResult : ResultCopied};
 }
 
 } // namespace viandor

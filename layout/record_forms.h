@@ -59,4 +59,13 @@ std::string_view StateLine(const DesignRecord& record);
 std::string RecordHtml(const DesignRecord& record, std::string_view printed);
 std::string RecordTsv(const DesignRecord& record, std::string_view printed);
 
+// A copy with nothing selected: the shown result as it stands, and the note
+// that says so; with no result, nothing to copy (the clipboard keeps what it
+// holds) and the note that says that.
+struct ResultCopy {
+    std::string Text;
+    std::string_view Note;
+};
+ResultCopy CopyOfResult(const DesignSheet& sheet);
+
 } // namespace viandor

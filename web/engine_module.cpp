@@ -11,6 +11,8 @@
 #include "layout/binding.h"
 #include "layout/control_table.h"
 #include "layout/design_session.h"
+#include "layout/printed_page.h"
+#include "layout/record_forms.h"
 #include "web/page_record.h"
 #include "web/view_json.h"
 
@@ -25,8 +27,14 @@ using emscripten::val;
 
 std::string Str(std::string_view text) { return std::string(text); }
 
-// What the page reads of the layout: the printed window's height in pixels.
-double PrintedWindowHeight() { return static_cast<double>(PrintedFormHeight()) / TwipsPerPixel; }
+// What the page reads of the layout for printing: the printed window's
+// height in pixels and the scale it is printed at.
+val PrintedWindow() {
+    val window = val::object();
+    window.set("height", static_cast<double>(PrintedFormHeight()) / TwipsPerPixel);
+    window.set("scale", PrintedWindowScale);
+    return window;
+}
 
 // The binding table, for the page to walk: the text boxes it hands in, the
 // combo, the option groups, the result, the two buttons and where the focus
@@ -109,8 +117,15 @@ public:
         return web::ViewJson(session.RecordedView(PageControls(inputs)));
     }
     std::string View() const { return web::ViewJson(session.View()); }
-    // The shown result, as a copy with nothing selected gives it.
-    std::string Result() const { return session.Sheet().Texts.*ResultText.Member; }
+    // What a copy with nothing selected gives: the text (empty for none) and
+    // the note that says what was copied.
+    val CopyOfResult() const {
+        const ResultCopy copy = viandor::CopyOfResult(session.Sheet());
+        val result = val::object();
+        result.set("text", copy.Text);
+        result.set("note", Str(copy.Note));
+        return result;
+    }
 
 private:
     DesignSession session;
@@ -121,7 +136,7 @@ private:
 
 EMSCRIPTEN_BINDINGS(viandor) {
     using namespace viandor;
-    emscripten::function("printedWindowHeight", &PrintedWindowHeight);
+    emscripten::function("printedWindow", &PrintedWindow);
     emscripten::function("bindings", &Bindings);
     emscripten::function("recordTexts", &web::RecordTexts);
     emscripten::class_<Session>("Session")
@@ -134,5 +149,5 @@ EMSCRIPTEN_BINDINGS(viandor) {
         .function("recordForms", &Session::RecordForms)
         .function("recordedView", &Session::RecordedView)
         .function("view", &Session::View)
-        .function("result", &Session::Result);
+        .function("copyOfResult", &Session::CopyOfResult);
 }

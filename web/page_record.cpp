@@ -5,6 +5,7 @@
 #include "web/page_record.h"
 
 #include "layout/printed_page.h"
+#include "layout/record_commands.h"
 #include "layout/record_date.h"
 #include "layout/record_forms.h"
 
@@ -85,6 +86,7 @@ val RecordTexts() {
     texts.set("copied", std::string(RecordCopied));
     texts.set("resultCopied", std::string(ResultCopied));
     texts.set("refused", std::string(ClipboardRefused));
+    texts.set("noteMilliseconds", CopyNoteMilliseconds);
     return texts;
 }
 

@@ -163,7 +163,8 @@ private:
         const TextBinding* text = TextBindingOf(row.Name);
         const ViewState view = ViewOf(sheet);
         const FieldState* state = text ? RigidStateOf(view, *text) : nullptr;
-        const bool result = row.Name == ResultText.Name;
+        // A box the calculation writes (the result) is only shown.
+        const bool result = text && text->Way == Direction::Output;
         const bool buttonFace = state && state->BackColor == SystemColor::ButtonFace;
         // Phones offer a keypad with their language's decimal mark; both marks read.
         std::string markup = "<input type=\"text\"" +

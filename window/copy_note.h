@@ -9,6 +9,8 @@
 // as the window moves, hides or gives way to another). Screen
 // readers hear the same words from the window's announcement, not from it.
 
+#include "layout/record_commands.h"
+
 #include <QLabel>
 #include <QTimer>
 
@@ -19,7 +21,7 @@ class CopyNote : public QLabel {
 
 public:
     // How long a note stays.
-    static constexpr int ShownMilliseconds = 4000;
+    static constexpr int ShownMilliseconds = CopyNoteMilliseconds;
 
     // Shows `text` over `window` (its one note, made the first time).
     static void Show(QWidget* window, const QString& text);

@@ -63,11 +63,15 @@ FormControls::FormControls(QWidget* form) {
     for (std::size_t g = 0; g < OptionGroups.size(); ++g)
         for (int i = 0; i < 2; ++i)
             groups[g][i] = ControlAs<QRadioButton>(OptionGroups[g].Members[i]);
-    // The result box has a look of its own: it can be neither edited nor focused.
-    auto* text6 = ControlAs<QLineEdit>(ResultText.Name);
-    text6->setEnabled(false);
-    text6->setFocusPolicy(Qt::NoFocus);
-    text6->setReadOnly(true);
+    // A box the calculation writes (the result) can be neither edited nor focused.
+    for (const TextBinding& text : TextBindings) {
+        auto* box = qobject_cast<QLineEdit*>(Control(text.Name));
+        if (text.Way != Direction::Output || box == nullptr)
+            continue;
+        box->setEnabled(false);
+        box->setFocusPolicy(Qt::NoFocus);
+        box->setReadOnly(true);
+    }
 }
 
 std::string FormControls::TextOf(std::string_view control) const {

@@ -161,16 +161,11 @@ void RecordActions::CopyRecordNow() {
 }
 
 void RecordActions::CopyResultNow() {
-    const std::string& result = holder.Sheet().Texts.*ResultText.Member;
-    if (result.empty()) {
-        // Nothing to copy: the clipboard keeps what it holds.
-        holder.Announce(Text(NoResult));
-        CopyNote::Show(form, Text(NoResult));
-        return;
-    }
-    QApplication::clipboard()->setText(QString::fromStdString(result));
-    holder.Announce(Text(ResultCopied));
-    CopyNote::Show(form, Text(ResultCopied));
+    const ResultCopy copy = CopyOfResult(holder.Sheet());
+    if (!copy.Text.empty())
+        QApplication::clipboard()->setText(QString::fromStdString(copy.Text));
+    holder.Announce(Text(copy.Note));
+    CopyNote::Show(form, Text(copy.Note));
 }
 
 } // namespace viandor

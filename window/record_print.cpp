@@ -5,6 +5,7 @@
 #include "window/record_print.h"
 
 #include "layout/control_table.h"
+#include "layout/printed_page.h"
 #include "window/control_factory.h"
 #include "window/form_controls.h"
 #include "window/paper_look.h"
@@ -103,11 +104,10 @@ QImage WindowPicture(const DesignSheet& sheet, qreal scale) {
 int PaintRecord(QPrinter& printer, const PrintedPage& page, const DesignSheet& pictured) {
     const QImage picture = WindowPicture(pictured, 3);
     const QSizeF paper = printer.pageRect(QPrinter::DevicePixel).size();
-    // The window a little larger than on screen, as the web page prints it,
-    // never wider than the page. The document measures images in pixels of
-    // 96 to the inch, whatever the printer's resolution.
+    // The document measures images in pixels of 96 to the inch, whatever the
+    // printer's resolution.
     const qreal pagePixels = paper.width() * 96.0 / printer.resolution();
-    QSizeF shown = QSizeF(picture.size()) / picture.devicePixelRatio() * 1.2;
+    QSizeF shown = QSizeF(picture.size()) / picture.devicePixelRatio() * PrintedWindowScale;
     if (shown.width() > pagePixels)
         shown *= pagePixels / shown.width();
 

@@ -39,11 +39,11 @@ function table({ columns, rows }) {
 }
 
 export class DesignRecord {
-  // `printedWindowHeight` is the printed window's height in pixels;
+  // `printedWindow` is the printed window's height in pixels and its scale;
   // `page.printedPage()` hands the engine the controls and gives its page;
   // `page.showRecorded()` and `page.showNow()` redraw the window from the
   // recorded sheet and from the sheet now.
-  constructor(printedWindowHeight, page) {
+  constructor(printedWindow, page) {
     this.page = page;
     this.heading = element("div", "record-heading print-only");
     this.body = element("div", "record-body print-only");
@@ -52,7 +52,8 @@ export class DesignRecord {
     desktop.before(this.heading);
     desktop.after(this.body);
     // On paper the window ends above its buttons, which mean nothing there.
-    document.documentElement.style.setProperty("--printed-form-height", `${printedWindowHeight}px`);
+    document.documentElement.style.setProperty("--printed-form-height", `${printedWindow.height}px`);
+    document.documentElement.style.setProperty("--printed-window-scale", printedWindow.scale);
     window.addEventListener("beforeprint", () => this.write());
     window.addEventListener("afterprint", () => this.page.showNow());
   }

@@ -129,14 +129,14 @@ function exit() {
 
 // What is printed and copied: the design of the last "Calcular", or what
 // is typed, as the engine records it against the controls now.
-new DesignRecord(engine.printedWindowHeight(), {
+new DesignRecord(engine.printedWindow(), {
   printedPage: () => session.printedPage(inputs()),
   showRecorded: () => redraw(session.recordedView(inputs())),
   showNow: () => redraw(),
 });
 const copyRecord = enableCopying({
   forms: () => session.recordForms(inputs()),
-  result: () => session.result(),
+  copyOfResult: () => session.copyOfResult(),
 }, engine.recordTexts(), announce);
 document.getElementById("print-record").addEventListener("click", () => window.print());
 document.getElementById("copy-record").addEventListener("click", copyRecord);

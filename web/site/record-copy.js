@@ -27,10 +27,8 @@ function textSelected() {
 }
 
 // How long the note stays.
-const NOTE_SHOWN_MS = 4000;
-
 // Shows a text in the footer's note, which hides itself once its time is up.
-function footerNote() {
+function footerNote(shownMilliseconds) {
   const note = document.getElementById("copy-note");
   let hiding;
   return (text) => {
@@ -38,14 +36,15 @@ function footerNote() {
     note.textContent = text;
     note.hidden = false;
     clearTimeout(hiding);
-    hiding = setTimeout(() => { note.hidden = true; }, NOTE_SHOWN_MS);
+    hiding = setTimeout(() => { note.hidden = true; }, shownMilliseconds);
   };
 }
 
-// `page.forms()` collects the controls and gives { html, text }, dated now;
-// `page.result()` the shown result; `speak(text)` speaks in the live region.
+// `page.forms()` gives the record's { html, text }, dated now;
+// `page.copyOfResult()` what a copy with nothing selected gives, { text,
+// note }; `speak(text)` speaks in the live region.
 export function enableCopying(page, texts, speak) {
-  const show = footerNote();
+  const show = footerNote(texts.noteMilliseconds);
   const say = (text) => { speak(text); show(text); };
   // What the page's own copy writes, while it runs.
   let record = null;
@@ -58,14 +57,11 @@ export function enableCopying(page, texts, speak) {
       return;
     }
     if (textSelected()) return;
-    const result = page.result();
+    const { text, note } = page.copyOfResult();
     event.preventDefault();
-    if (!result) {
-      say(texts.noResult);
-      return;
-    }
-    event.clipboardData.setData("text/plain", result);
-    say(texts.resultCopied);
+    // With no result nothing is written, and the clipboard keeps what it holds.
+    if (text) event.clipboardData.setData("text/plain", text);
+    say(note);
   });
   // WebKit enables the command without a selection only where the page
   // says, in "beforecopy", that it copies itself.
