@@ -211,6 +211,11 @@ class HostedByNginx(unittest.TestCase):
                 urllib.request.urlopen(self.nginx.root, timeout=5)
             for url in urls:
                 with self.subTest(offline=url):
+                    if page.ENGINE == "webkitgtk" and not url.endswith("/"):
+                        # Its automation session is private, and such a
+                        # session keeps no HTTP cache on disk, where a
+                        # redirect is kept.
+                        self.skipTest("webkitgtk: a private session keeps no redirect")
                     self.assert_calculates(form, url, example)
 
     def test_at_the_root_the_page_calculates_online_and_offline(self):
