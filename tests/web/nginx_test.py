@@ -80,7 +80,7 @@ class Nginx:
         return f"""daemon off;
 master_process off;
 pid {self.folder}/nginx.pid;
-error_log {self.folder}/error.log;
+error_log {self.folder}/error.log warn;
 events {{}}
 http {{
     access_log {self.folder}/access.log;
@@ -175,6 +175,9 @@ class HostedByNginx(unittest.TestCase):
         self.addCleanup(self.nginx.stop)
 
     def test_every_file_goes_out_with_its_type_and_the_headers(self):
+        # nginx takes the docs' blocks without a word (a type named twice,
+        # say, is a warning).
+        self.assertEqual(self.nginx.log(), "")
         for base in (self.nginx.root, self.nginx.other):
             for file, kind in TYPES.items():
                 with self.subTest(base=base, file=file):
