@@ -4,9 +4,8 @@
 
 #include "layout/record_forms.h"
 
-#include "layout/binding.h"
-
 #include "engine/numbers.h"
+#include "layout/binding.h"
 #include "layout/escaped_text.h"
 
 namespace viandor {
