@@ -154,10 +154,10 @@ private slots:
         if (!xdgOpen.isEmpty()) {
             QFile file(called);
             QVERIFY(file.open(QIODevice::ReadOnly));
+            // The file by its path.
             QCOMPARE(
-                QUrl(QString::fromUtf8(file.readAll().trimmed())),
-                QUrl::fromLocalFile(QFileInfo(QDir(installed.Manuals()).filePath("manual.html"))
-                                        .canonicalFilePath()));
+                QString::fromUtf8(file.readAll().trimmed()),
+                QFileInfo(QDir(installed.Manuals()).filePath("manual.html")).canonicalFilePath());
         }
         QWidget* viewer = ShownViewer(*form);
         QCOMPARE(viewer != nullptr, shownHere);
