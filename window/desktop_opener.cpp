@@ -34,7 +34,10 @@ void OpenWithDesktop(const QUrl& url, QObject* context, std::function<void()> fa
                              }
                          });
         process->setProcessChannelMode(QProcess::ForwardedChannels);
-        process->start(xdgOpen, {url.toString()});
+        // A file by its path: xdg-open's own reading of a file URL trips on
+        // some characters a folder's name may hold.
+        process->start(xdgOpen,
+                       {url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
         return;
     }
 #endif

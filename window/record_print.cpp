@@ -10,6 +10,7 @@
 #include "window/form_controls.h"
 #include "window/paper_look.h"
 #include "window/text.h"
+#include "window/window_drawing.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
@@ -89,25 +90,23 @@ QString RecordBody(const PrintedPage& page, QSizeF picture) {
 } // namespace
 
 QImage WindowPicture(const DesignSheet& sheet, qreal scale) {
-    const PaperPaletteScope paper;
-    QWidget window;
-    FormControls controls(&window);
-    controls.Draw(DrawnView(sheet));
-    const QSize size(window.width(), TwipsToPixels(PrintedFormHeight()));
-    QImage picture(size * scale, QImage::Format_ARGB32_Premultiplied);
+    const QPicture drawing = WindowDrawing(sheet);
+    QImage picture(drawing.boundingRect().size() * scale, QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(scale);
     picture.fill(Qt::white);
-    window.render(&picture, QPoint(), QRegion(QRect(QPoint(), size)));
+    QPainter painter(&picture);
+    painter.drawPicture(0, 0, drawing);
     return picture;
 }
 
 int PaintRecord(QPrinter& printer, const PrintedPage& page, const DesignSheet& pictured) {
-    const QImage picture = WindowPicture(pictured, 3);
+    // The window drawn, not photographed: crisp at any zoom, text in a PDF.
+    QPicture window = WindowDrawing(pictured);
     const QSizeF paper = printer.pageRect(QPrinter::DevicePixel).size();
     // The document measures images in pixels of 96 to the inch, whatever the
     // printer's resolution.
     const qreal pagePixels = paper.width() * 96.0 / printer.resolution();
-    QSizeF shown = QSizeF(picture.size()) / picture.devicePixelRatio() * PrintedWindowScale;
+    QSizeF shown = QSizeF(window.boundingRect().size()) * PrintedWindowScale;
     if (shown.width() > pagePixels)
         shown *= pagePixels / shown.width();
 
@@ -117,14 +116,16 @@ int PaintRecord(QPrinter& printer, const PrintedPage& page, const DesignSheet& p
     QFont font = document.defaultFont();
     font.setPointSizeF(10);
     document.setDefaultFont(font);
-    document.addResource(QTextDocument::ImageResource, PictureName, picture);
+    auto* drawing = new WindowDrawingObject(document, std::move(window), PictureName);
     document.setHtml(RecordBody(page, shown));
+    drawing->TakeTheImagesPlace();
     // Below a design's check, with a notice and an observation, the text
     // can outgrow short paper: the window gives way, a little at a time,
     // as far as the text needs.
     for (int step = 0; document.pageCount() > 1 && step < 25; ++step) {
         shown *= 0.97;
         document.setHtml(RecordBody(page, shown));
+        drawing->TakeTheImagesPlace();
     }
     QPainter painter(&printer);
     DrawOnPaper(document, painter);

@@ -17,9 +17,9 @@ class QPrinter;
 
 namespace viandor {
 
-// The window's controls showing `sheet`, its client area down to the
-// observations (the buttons mean nothing on paper), at `scale` times its
-// size.
+// The window's drawing on paper (window/window_drawing.h) as an image, at
+// `scale` times its size: the buttons left out, as they mean nothing on
+// paper.
 QImage WindowPicture(const DesignSheet& sheet, qreal scale);
 
 // Draws the page on one sheet of the printer's paper and returns how many

@@ -159,6 +159,54 @@ private slots:
         QCOMPARE(field("Title"), QString("Registro de diseño — Viandor"));
         QCOMPARE(field("Creator"), "Viandor " + Text(Version));
     }
+
+    // The window on the record is drawn, not photographed: the PDF holds no
+    // image, and the window's own texts are text in it.
+    void theWindowIsDrawnInThePdf() {
+        const QString pdfimages = QStandardPaths::findExecutable("pdfimages");
+        const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+        if (pdfimages.isEmpty() || pdftotext.isEmpty())
+            QSKIP("pdfimages and pdftotext (poppler-utils) are not installed");
+        auto form = OpenForm1();
+        QVERIFY(form);
+        TypeExample(*form, RigidExample, false);
+        Press(*form, "Command1");
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("record.pdf");
+        {
+            QPrinter printer;
+            PreparePrinter(printer);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            QCOMPARE(PaintRecord(printer, PrintedPageOf(form->Record(), RecordDateNow()),
+                                 form->RecordedSheet()),
+                     1);
+        }
+        const auto run = [](const QString& program, const QStringList& arguments) {
+            QProcess process;
+            process.start(program, arguments);
+            return process.waitForFinished(30000)
+                       ? QString::fromUtf8(process.readAllStandardOutput())
+                       : QString();
+        };
+        if (qEnvironmentVariableIsSet("VIANDOR_KEEP_PDF"))
+            QFile::copy(pdf, qEnvironmentVariable("VIANDOR_KEEP_PDF"));
+        // "-list" writes two heading lines, then one line an image: its
+        // width and height in the fourth and fifth columns. The style's
+        // little glyphs (the list's arrow) may stay pictures; the window
+        // (1545 by 1347 pixels as a picture) may not.
+        const QStringList images = run(pdfimages, {"-list", pdf}).split('\n', Qt::SkipEmptyParts);
+        QVERIFY(images.size() >= 2);
+        for (const QString& line : images.mid(2)) {
+            const QStringList columns = line.simplified().split(' ');
+            QVERIFY2(columns.size() > 4 && columns[3].toInt() <= 16 && columns[4].toInt() <= 16,
+                     qPrintable(line));
+        }
+        const QString text = run(pdftotext, {pdf, "-"});
+        for (const char* caption : {"Información adicional para pavimentos rígidos",
+                                    "Serviciabilidad inicial y final", "Observaciones"})
+            QVERIFY2(text.contains(Text(caption)), caption);
+    }
 };
 
 QTEST_MAIN(PrintSetupTest)

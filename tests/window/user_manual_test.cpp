@@ -128,13 +128,16 @@ private slots:
         if (!xdgOpen.isEmpty()) {
             QFile script(bin.filePath("xdg-open"));
             QVERIFY(script.open(QIODevice::WriteOnly));
-            script.write(("#!/bin/sh\necho \"$1\" > '" + called + "'\n" + xdgOpen + "\n").toUtf8());
+            // Written whole, then named: seen only once complete.
+            script.write(("#!/bin/sh\necho \"$1\" > '" + called + ".part' && /bin/mv '" + called +
+                          ".part' '" + called + "'\n" + xdgOpen + "\n")
+                             .toUtf8());
             script.close();
             QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         }
         const QByteArray path = qgetenv("PATH");
-        // The shell the script needs stays reachable; nothing else opens files.
-        qputenv("PATH", (bin.path() + ":/bin").toUtf8());
+        // Only the script on the path: nothing else opens files.
+        qputenv("PATH", bin.path().toUtf8());
         auto form = OpenForm1();
         QVERIFY(form);
         auto* manual = form->findChild<UserManual*>();
@@ -151,10 +154,10 @@ private slots:
         if (!xdgOpen.isEmpty()) {
             QFile file(called);
             QVERIFY(file.open(QIODevice::ReadOnly));
+            // The file by its path.
             QCOMPARE(
-                QUrl(QString::fromUtf8(file.readAll().trimmed())),
-                QUrl::fromLocalFile(QFileInfo(QDir(installed.Manuals()).filePath("manual.html"))
-                                        .canonicalFilePath()));
+                QString::fromUtf8(file.readAll().trimmed()),
+                QFileInfo(QDir(installed.Manuals()).filePath("manual.html")).canonicalFilePath());
         }
         QWidget* viewer = ShownViewer(*form);
         QCOMPARE(viewer != nullptr, shownHere);
@@ -165,7 +168,8 @@ private slots:
         QVERIFY(text);
         QVERIFY2(text->toPlainText().contains("Viandor, el manual"),
                  qPrintable(text->toPlainText()));
-        // Escape closes it; F1 shows it again.
+        // Escape closes it.
+        QTRY_VERIFY(viewer->isActiveWindow());
         QTest::keyClick(text, Qt::Key_Escape);
         QVERIFY(!ShownViewer(*form));
     }
