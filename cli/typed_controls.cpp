@@ -27,12 +27,14 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-// "flexible", "rigido" or "rígido", in any case.
+// "flexible", "rigido" or "rígido", in any case ("RÍGIDO" too).
 std::string Lowered(std::string_view text) {
     std::string lower(Trimmed(text));
     for (char& c : lower)
         if (c >= 'A' && c <= 'Z')
             c = char(c - 'A' + 'a');
+    for (auto at = lower.find("\xC3\x8D"); at != std::string::npos; at = lower.find("\xC3\x8D"))
+        lower[at + 1] = '\xAD';
     return lower;
 }
 
