@@ -31,8 +31,9 @@ DesignAnswer RunDesign(const DesignInputs& inputs, std::string_view decimalMark,
         return answer;
     }
     const TypedControls& typed = std::get<TypedControls>(controls);
+    // A new session is the window just opened; its start-up's choices are
+    // then the typed ones, clicked as the window's would be.
     DesignSession session{std::string(decimalMark)};
-    session.StartUp();
     session.Resume(typed);
     Calculated calculated = session.Calculate(typed);
     if (calculated.Outcome.Refused) {

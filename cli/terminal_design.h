@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// One design run as the window runs it: a fresh session started as the
-// window opens, the typed controls taken in with their choices clicked, and
+// One design run as the window runs it: a fresh session, as the window
+// opens, the typed controls taken in with their choices clicked, and
 // "Calcular" pressed once. What it shows is read back from the session's
 // view, by the controls that show it.
 
