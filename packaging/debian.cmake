@@ -62,9 +62,11 @@ install(FILES ${debian}/copyright ${debian}/changelog.gz
 # Stripped as Debian strips: without the compiler's .comment notes either.
 string(CONFIGURE [[
   if(CMAKE_INSTALL_DO_STRIP)
-    execute_process(COMMAND "@CMAKE_OBJCOPY@" --remove-section=.comment
-                    "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/@CMAKE_INSTALL_BINDIR@/viandor"
-                    COMMAND_ERROR_IS_FATAL ANY)
+    foreach(program IN ITEMS viandor viandor-cli)
+      execute_process(COMMAND "@CMAKE_OBJCOPY@" --remove-section=.comment
+                      "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/@CMAKE_INSTALL_BINDIR@/${program}"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
   endif()
 ]] strip_comment @ONLY)
 install(CODE "${strip_comment}")

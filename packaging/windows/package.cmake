@@ -10,7 +10,7 @@
 # with the license texts of everything shipped under licenses/.
 
 include(InstallPlaces)
-install(TARGETS viandor RUNTIME DESTINATION ${VIANDOR_PROGRAM_DIR})
+install(TARGETS viandor viandor-cli RUNTIME DESTINATION ${VIANDOR_PROGRAM_DIR})
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 install(FILES ${VIANDOR_COMPILER_RUNTIME}
               $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
