@@ -7,21 +7,10 @@
 #include "cli/typed_controls.h"
 #include "layout/binding.h"
 #include "layout/design_session.h"
-#include "layout/session_view.h"
 
 #include <utility>
 
 namespace viandor::cli {
-namespace {
-
-std::string Shown(const SessionView& view, std::string_view control) {
-    for (const auto& [name, text] : view.Texts)
-        if (name == control)
-            return text;
-    return {};
-}
-
-} // namespace
 
 DesignAnswer RunDesign(const DesignInputs& inputs, std::string_view decimalMark, bool withRecord) {
     DesignAnswer answer;
@@ -35,13 +24,15 @@ DesignAnswer RunDesign(const DesignInputs& inputs, std::string_view decimalMark,
     // then the typed ones, clicked as the window's would be.
     DesignSession session{std::string(decimalMark)};
     session.Resume(typed);
-    Calculated calculated = session.Calculate(typed);
-    if (calculated.Outcome.Refused) {
-        answer.Refusal = std::move(calculated.Outcome.Text);
+    CalculateOutcome outcome = session.Calculate(typed);
+    if (outcome.Refused) {
+        answer.Refusal = std::move(outcome.Text);
         return answer;
     }
-    answer.Result = Shown(calculated.View, ResultText.Name);
-    answer.Observation = Shown(calculated.View, ObservationText.Name);
+    // A terminal draws nothing: what the result box and the observation line
+    // would show is read from the sheet through their bindings.
+    answer.Result = session.Sheet().Texts.*ResultText.Member;
+    answer.Observation = session.Sheet().Texts.*ObservationText.Member;
     if (withRecord)
         answer.Record = session.Record(typed);
     return answer;

@@ -24,32 +24,28 @@ void DesignSession::TakeIn(const ControlReader& controls) {
                    {controls.Selected(group.Members[0]), controls.Selected(group.Members[1])});
 }
 
-SessionView DesignSession::StartUp() {
+void DesignSession::StartUp() {
     std::string mark = std::move(sheet.DecimalMark);
     sheet = DesignSheet{};
     sheet.DecimalMark = std::move(mark);
     viandor::StartUp(sheet);
     keeper.Forget();
-    return View();
 }
 
-SessionView DesignSession::Choose(const ControlReader& controls, const OptionGroupBinding& group) {
+void DesignSession::Choose(const ControlReader& controls, const OptionGroupBinding& group) {
     TakeIn(controls);
     group.Click(sheet);
-    return View();
 }
 
-SessionView DesignSession::Resume(const ControlReader& controls) {
+void DesignSession::Resume(const ControlReader& controls) {
     TakeIn(controls);
     for (const OptionGroupBinding& group : OptionGroups)
         group.Click(sheet);
-    return View();
 }
 
-Calculated DesignSession::Calculate(const ControlReader& controls, const WarningBox& box) {
+CalculateOutcome DesignSession::Calculate(const ControlReader& controls, const WarningBox& box) {
     TakeIn(controls);
-    CalculateOutcome outcome = CalculateCommand(sheet, keeper, box);
-    return {std::move(outcome), View()};
+    return CalculateCommand(sheet, keeper, box);
 }
 
 DesignRecord DesignSession::Record(const ControlReader& controls) {

@@ -6,8 +6,9 @@
 // One design session, which every face of the window drives: the sheet, the
 // record of its last calculation, and every event run the same way: what the
 // controls show is taken in, the operation runs on the sheet alone, and the
-// face draws the view the session gives back. A face only translates between
-// its toolkit's controls and these calls.
+// face draws the session's view (a face that draws nothing, a terminal, reads
+// the sheet). A face only translates between its toolkit's controls and these
+// calls.
 
 #include "engine/design_sheet.h"
 #include "layout/binding.h"
@@ -32,11 +33,6 @@ protected:
     ~ControlReader() = default;
 };
 
-struct Calculated {
-    CalculateOutcome Outcome;
-    SessionView View;
-};
-
 class DesignSession {
 public:
     // Results are written with the user's regional decimal mark.
@@ -44,19 +40,19 @@ public:
 
     // A fresh start, as when the window opens: nothing is taken from the
     // controls, and nothing calculated is kept.
-    SessionView StartUp();
+    void StartUp();
 
     // An option of `group` became selected.
-    SessionView Choose(const ControlReader& controls, const OptionGroupBinding& group);
+    void Choose(const ControlReader& controls, const OptionGroupBinding& group);
 
     // The face's controls held a design before the session began (the web
     // page takes typing while its engine loads): each option group's choice
     // runs as its click.
-    SessionView Resume(const ControlReader& controls);
+    void Resume(const ControlReader& controls);
 
     // "Calcular". A refusal goes to `box` at once where a face gives one,
     // and is in the outcome for a face that shows its box afterwards.
-    Calculated Calculate(const ControlReader& controls, const WarningBox& box = nullptr);
+    CalculateOutcome Calculate(const ControlReader& controls, const WarningBox& box = nullptr);
 
     // The record of the last calculation, against what the controls show now.
     DesignRecord Record(const ControlReader& controls);
@@ -66,6 +62,7 @@ public:
     const DesignSheet& RecordedSheet(const ControlReader& controls);
 
     const DesignSheet& Sheet() const { return sheet; }
+    // What every control shows now, for a face to draw after an operation.
     SessionView View() const { return DrawnView(sheet); }
 
 private:

@@ -83,27 +83,32 @@ class Session {
 public:
     explicit Session(const std::string& decimalMark) : session(decimalMark) {}
 
-    std::string StartUp() { return web::ViewJson(session.StartUp()); }
+    std::string StartUp() {
+        session.StartUp();
+        return View();
+    }
     std::string Resume(const val& inputs) {
-        return web::ViewJson(session.Resume(PageControls(inputs)));
+        session.Resume(PageControls(inputs));
+        return View();
     }
     // An option of that group became selected.
     std::string Choose(const val& inputs, const std::string& group) {
-        const OptionGroupBinding* bound = FindOptionGroup(group);
-        return bound ? web::ViewJson(session.Choose(PageControls(inputs), *bound)) : View();
+        if (const OptionGroupBinding* bound = FindOptionGroup(group))
+            session.Choose(PageControls(inputs), *bound);
+        return View();
     }
 
     // "Calcular". The page cannot wait inside the command for its box to
     // close; a refusal is the command's last act, so the box is returned and
     // shown once the command has ended, as is the line to announce.
     val Calculate(const val& inputs) {
-        const Calculated calculated = session.Calculate(PageControls(inputs));
+        const CalculateOutcome outcome = session.Calculate(PageControls(inputs));
         val result = val::object();
-        result.set("refused", calculated.Outcome.Refused);
-        result.set("text", calculated.Outcome.Text);
-        result.set("title", calculated.Outcome.Title);
-        result.set("announcement", calculated.Outcome.Announcement);
-        result.set("view", web::ViewJson(calculated.View));
+        result.set("refused", outcome.Refused);
+        result.set("text", outcome.Text);
+        result.set("title", outcome.Title);
+        result.set("announcement", outcome.Announcement);
+        result.set("view", View());
         return result;
     }
 

@@ -58,7 +58,8 @@ DesignWindow::DesignWindow(QWidget* parent)
         ShowWarningBox(this, text, title);
     };
 
-    controls->Draw(session.StartUp());
+    session.StartUp();
+    controls->Draw(session.View());
     ConnectEvents();
     actions = new RecordActions(this, *this);
     new UserManual(this);
@@ -112,8 +113,10 @@ void DesignWindow::ConnectEvents() {
     for (std::size_t g = 0; g < OptionGroups.size(); ++g)
         for (QRadioButton* option : controls->Group(g))
             connect(option, &QRadioButton::toggled, this, [this, g](bool selected) {
-                if (selected)
-                    controls->Draw(session.Choose(*controls, OptionGroups[g]));
+                if (selected) {
+                    session.Choose(*controls, OptionGroups[g]);
+                    controls->Draw(session.View());
+                }
             });
     connect(controls->ControlAs<QPushButton>(CalculateButton.Name), &QPushButton::clicked, this,
             &DesignWindow::CalculateClick);
@@ -122,10 +125,10 @@ void DesignWindow::ConnectEvents() {
 }
 
 void DesignWindow::CalculateClick() {
-    const Calculated calculated = session.Calculate(*controls, warningBox);
-    controls->Draw(calculated.View);
-    if (!calculated.Outcome.Announcement.empty())
-        announcement->Announce(QString::fromStdString(calculated.Outcome.Announcement));
+    const CalculateOutcome outcome = session.Calculate(*controls, warningBox);
+    controls->Draw(session.View());
+    if (!outcome.Announcement.empty())
+        announcement->Announce(QString::fromStdString(outcome.Announcement));
 }
 
 void DesignWindow::showEvent(QShowEvent* event) {

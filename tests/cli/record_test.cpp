@@ -61,7 +61,7 @@ DesignRecord WindowRecord(const WorkedExample& example, bool traffic, const std:
     session.StartUp();
     session.Choose(controls, PavementGroup);
     session.Choose(controls, AnalysisGroup);
-    EXPECT_FALSE(session.Calculate(controls).Outcome.Refused);
+    EXPECT_FALSE(session.Calculate(controls).Refused);
     return session.Record(controls);
 }
 
