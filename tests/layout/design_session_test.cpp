@@ -42,7 +42,8 @@ public:
     std::map<std::string, bool> selected;
 };
 
-template <class T> T Of(const ByControl<T>& entries, std::string_view control) {
+template <class T>
+T Of(const ByControl<T>& entries, std::string_view control) {
     for (const auto& [name, value] : entries)
         if (name == control)
             return value;
@@ -52,7 +53,9 @@ template <class T> T Of(const ByControl<T>& entries, std::string_view control) {
 
 std::string ResultShown(const SessionView& view) { return Of(view.Texts, ResultText.Name); }
 
-TableControls RigidDesign() { return TableControls(testing::ExampleSheet(testing::RigidExample, false)); }
+TableControls RigidDesign() {
+    return TableControls(testing::ExampleSheet(testing::RigidExample, false));
+}
 
 TEST(DesignSession, StartsAsTheWindowOpens) {
     DesignSession session;

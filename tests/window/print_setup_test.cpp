@@ -36,6 +36,17 @@
 using namespace viandor;
 using namespace viandor::testing;
 
+// The window's record printed to a PDF, as the print dialog's "print to
+// file" does; the sheets its text took.
+int PrintToPdf(DesignWindow& form, const QString& pdf) {
+    QPrinter printer;
+    PreparePrinter(printer);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    return PaintRecord(printer, PrintedPageOf(form.Record(), RecordDateNow()),
+                       form.RecordedSheet());
+}
+
 class PrintSetupTest : public QObject {
     Q_OBJECT
 
@@ -138,14 +149,7 @@ private slots:
         QVERIFY(form);
         QTemporaryDir dir;
         const QString pdf = dir.filePath("record.pdf");
-        {
-            QPrinter printer;
-            PreparePrinter(printer);
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pdf);
-            PaintRecord(printer, PrintedPageOf(form->Record(), RecordDateNow()),
-                        form->RecordedSheet());
-        }
+        PrintToPdf(*form, pdf);
         QProcess info;
         info.start(pdfinfo, {pdf});
         QVERIFY(info.waitForFinished(30000));
@@ -173,15 +177,7 @@ private slots:
         Press(*form, "Command1");
         QTemporaryDir dir;
         const QString pdf = dir.filePath("record.pdf");
-        {
-            QPrinter printer;
-            PreparePrinter(printer);
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pdf);
-            QCOMPARE(PaintRecord(printer, PrintedPageOf(form->Record(), RecordDateNow()),
-                                 form->RecordedSheet()),
-                     1);
-        }
+        QCOMPARE(PrintToPdf(*form, pdf), 1);
         const auto run = [](const QString& program, const QStringList& arguments) {
             QProcess process;
             process.start(program, arguments);
