@@ -78,6 +78,25 @@ class WarningBox(page.PageTest):
             self.assertEqual(self.form.focused(), "Text2")
         self.assertEqual(self.form.shown("Text6"), "")
 
+    def test_a_paste_of_several_cells_is_refused_and_one_cell_reads(self):
+        example = next(e for e in page.test_data("manual") if "Text3" in e["texts"] and not e["observation"])
+        # A row of cells keeps its tab; a column's line breaks, which a field
+        # would drop, go in as tabs. (A dispatched paste inserts nothing by
+        # itself, so one cell, which the page leaves to the browser, is the
+        # engine's tests' case.)
+        for pasted in ("4.5\t2.5", "4.5\n2.5", "4.5\r\n2.5\r\n"):
+            with self.subTest(pasted=repr(pasted)):
+                self.form.run_example(example)
+                self.form.type("Text3", "")
+                self.form.js("const field = document.getElementById('Text3'); field.focus();"
+                             "const data = new DataTransfer(); data.setData('text/plain', arguments[0]);"
+                             "field.dispatchEvent(new ClipboardEvent('paste', {clipboardData: data,"
+                             " bubbles: true, cancelable: true}))", pasted)
+                self.form.click("Command1")
+                self.assertEqual(self.form.warning_box()[1], TEXTS["severalCellsInInitialPSI"])
+                self.form.press(Keys.ENTER)
+                self.assertEqual(self.form.shown("Text6"), example["result"])
+
     def test_a_refusal_keeps_the_last_result_and_clears_the_observation(self):
         example = next(e for e in page.test_data("manual") if e["observation"])
         self.form.run_example(example)

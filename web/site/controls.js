@@ -21,10 +21,24 @@ function bindOption(element) {
   return { element, caption: element.querySelector("span"), focus: element.querySelector("input") };
 }
 
+// A text field drops the line breaks of a paste, which would join a column
+// of spreadsheet cells into one number ("4.5" over "2.5" read as 4.52):
+// they go in as tabs, which the engine refuses as several cells, as the
+// desktop's field keeps them. One cell's own line end is dropped as before.
+function keepCells(event) {
+  const text = (event.clipboardData?.getData("text/plain") ?? "").replace(/[\r\n]+$/, "");
+  if (!/[\r\n]/.test(text)) return;
+  event.preventDefault();
+  const field = event.target;
+  field.setRangeText(text.replace(/\r\n|\r|\n/g, "\t"), field.selectionStart, field.selectionEnd, "end");
+  field.dispatchEvent(new Event("input", { bubbles: true }));
+}
+
 function bindText(element) {
   // The result box, written read-only and out of the Tab order, takes no
   // focus from a click either.
   if (element.readOnly) element.addEventListener("mousedown", (event) => event.preventDefault());
+  else element.addEventListener("paste", keepCells);
   return { element, focus: element };
 }
 
