@@ -17,15 +17,22 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace viandor {
 namespace {
+
+// A double's bits (emscripten's library has no std::bit_cast).
+std::uint64_t Bits(double value) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
 
 // The deviates of every third level of the list, down from its highest.
 std::vector<double> Deviates() {
@@ -61,7 +68,7 @@ struct Mismatches {
     template <std::size_t N>
     void Hold(const std::array<double, N>& at, double exponent, double written) {
         ++Checked;
-        if (std::bit_cast<std::uint64_t>(exponent) == std::bit_cast<std::uint64_t>(written))
+        if (Bits(exponent) == Bits(written))
             return;
         if (Count++ == 0) {
             std::ostringstream out;

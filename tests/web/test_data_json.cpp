@@ -148,9 +148,10 @@ std::string Texts() {
         {"ThicknessWarning", ThicknessWarning},
         {"MinimumWarning", MinimumWarning},
     };
-    std::string json = "{\"warningTitle\": " + JsonQuoted(WarningTitleText) +
-                       ",\n\"severalCellsInInitialPSI\": " +
-                       JsonQuoted(SeveralCellsMessage("PSI inicial")) + ",\n\"messages\": {";
+    std::string json =
+        "{\"warningTitle\": " + JsonQuoted(WarningTitleText) +
+        ",\n\"severalCellsInInitialPSI\": " + JsonQuoted(SeveralCellsMessage("PSI inicial")) +
+        ",\n\"messages\": {";
     for (const auto& [name, text] : messages)
         json +=
             (name == messages[0].first ? "\n" : ",\n") + JsonQuoted(name) + ": " + JsonQuoted(text);
