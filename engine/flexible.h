@@ -9,7 +9,9 @@
 #include "engine/design_sheet.h"
 #include "engine/equation_terms.h"
 
+#include <array>
 #include <optional>
+#include <string_view>
 
 namespace viandor {
 
@@ -21,14 +23,20 @@ struct FlexibleValues {
 // The working values the last calculation left on the sheet.
 FlexibleValues FlexibleValuesOf(const DesignSheet& sheet);
 
-// log10 W18 of a structural number, term by term, in the order it is summed.
+// log10 W18 of a structural number, term by term, in the order it is
+// summed, each as FlexibleTermTexts writes it.
 struct FlexibleTerms {
-    Term ZrSo;           // Zr·So
-    Term Structure;      // 9.36·log10(SN + 1) − 0.20
-    Term Serviceability; // log10(ΔPSI / 2.7) / (0.40 + 1094 / (SN + 1)^5.19)
-    Term Subgrade;       // 2.32·log10(Mr) − 8.07
-    double Exponent;     // the four summed left to right
+    Term ZrSo;
+    Term Structure;
+    Term Serviceability;
+    Term Subgrade;
+    double Exponent; // the four summed left to right
 };
+
+// The terms as the record prints them, with a point, in FlexibleTerms' order.
+inline constexpr std::array<std::string_view, 4> FlexibleTermTexts{
+    "ZR·So", "9.36·log10(SN + 1) − 0.20", "log10(ΔPSI/2.7)/(0.40 + 1094/(SN + 1)^5.19)",
+    "2.32·log10 Mr − 8.07"};
 
 // Where a search stopped: the grid value found, the traffic it carries and
 // how many grid values were tried, the stopping one included; and the grid

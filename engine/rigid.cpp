@@ -107,13 +107,13 @@ void RigidBranch(DesignSheet& sheet, const WarningBox& warningBox) {
 RigidTerms RigidTermsAt(const RigidValues& values, double D) {
     const double dPSI = values.PSIi - values.PSIf;
     const double D075 = std::pow(D, 0.75);
-    const double R = (values.Sc * values.Cd) * (D075 - 1.132) /
+    const double Q = (values.Sc * values.Cd) * (D075 - 1.132) /
                      ((215.63 * values.J) * (D075 - 18.42 / std::pow(values.Ec / values.k, 0.25)));
     RigidTerms terms{{values.Zr * values.So},
                      {7.35 * Log10(D + 1), 0.06},
                      {Log10(dPSI / 3) / (1 + 16240000 / std::pow(D + 1, 8.46))},
-                     {(4.22 - 0.32 * values.PSIf) * Log10(R)},
-                     R,
+                     {(4.22 - 0.32 * values.PSIf) * Log10(Q)},
+                     Q,
                      0};
     // Accumulated left to right, one rounding per addition, as the equation reads.
     terms.Exponent =
@@ -133,7 +133,7 @@ double RoundUpToHalfInch(double D) {
 
 double RigidSearchStart(const RigidValues& values) {
     // Below a, D^0.75 - 1.132 is not positive; below b, the second factor of
-    // R's denominator is not.
+    // Q's denominator is not.
     const double exponent = 1 / 0.75;
     const double a = std::pow(1.132, exponent);
     const double b = std::pow(18.42 / std::pow(values.Ec / values.k, 0.25), exponent);

@@ -10,7 +10,9 @@
 #include "engine/design_sheet.h"
 #include "engine/equation_terms.h"
 
+#include <array>
 #include <optional>
+#include <string_view>
 
 namespace viandor {
 
@@ -26,17 +28,23 @@ struct RigidValues {
 // The working values the last calculation left on the sheet.
 RigidValues RigidValuesOf(const DesignSheet& sheet);
 
-// log10 W18 of a slab, term by term, in the order it is summed.
+// log10 W18 of a slab, term by term, in the order it is summed, each as
+// RigidTermTexts writes it; Q is the concrete term's inner ratio (RatioText).
 struct RigidTerms {
-    Term ZrSo;           // Zr·So
-    Term Thickness;      // 7.35·log10(D + 1) − 0.06
-    Term Serviceability; // log10(ΔPSI / 3) / (1 + 16240000 / (D + 1)^8.46)
-    Term Concrete;       // (4.22 − 0.32·PSIf)·log10(R)
-    // Concrete's inner ratio: (Sc·Cd)·(D^0.75 − 1.132) /
-    // ((215.63·J)·(D^0.75 − 18.42 / (Ec / k)^0.25)).
-    double R;
+    Term ZrSo;
+    Term Thickness;
+    Term Serviceability;
+    Term Concrete;
+    double Q;
     double Exponent; // the four summed left to right
 };
+
+// The terms as the record prints them, with a point, in RigidTerms' order.
+inline constexpr std::array<std::string_view, 4> RigidTermTexts{
+    "ZR·So", "7.35·log10(D + 1) − 0.06", "log10(ΔPSI/3)/(1 + 16240000/(D + 1)^8.46)",
+    "(4.22 − 0.32·PSIf)·log10 Q"};
+inline constexpr std::string_view RatioText =
+    "Sc·Cd·(D^0.75 − 1.132)/(215.63·J·(D^0.75 − 18.42/(Ec/k)^0.25))";
 
 // Where a search stopped: the slab rounded up to the half inch (nothing when
 // the traffic leaves the double range or no thickness is found within

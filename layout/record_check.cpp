@@ -16,18 +16,6 @@
 namespace viandor {
 namespace {
 
-// Each equation's terms as the manual writes them, in the order they are
-// summed, written with a point; the equation is their sum. The rigid
-// concrete term reads the inner ratio Q.
-constexpr std::array<std::string_view, 4> FlexibleTermTexts{
-    "ZR·So", "9.36·log10(SN + 1) − 0.20", "log10(ΔPSI/2.7)/(0.40 + 1094/(SN + 1)^5.19)",
-    "2.32·log10 Mr − 8.07"};
-constexpr std::array<std::string_view, 4> RigidTermTexts{
-    "ZR·So", "7.35·log10(D + 1) − 0.06", "log10(ΔPSI/3)/(1 + 16240000/(D + 1)^8.46)",
-    "(4.22 − 0.32·PSIf)·log10 Q"};
-constexpr std::string_view RatioText =
-    "Sc·Cd·(D^0.75 − 1.132)/(215.63·J·(D^0.75 − 18.42/(Ec/k)^0.25))";
-
 // What a value the terms are taken at is to the search.
 constexpr std::string_view TrialBefore = "prueba anterior";
 constexpr std::string_view LastTrial = "última prueba";
@@ -105,7 +93,7 @@ void Add(Check& check, const FlexibleTerms& t) {
 }
 
 void Add(Check& check, const RigidTerms& t) {
-    check.Terms({t.ZrSo.Net(), t.Thickness.Net(), t.Serviceability.Net(), t.R, t.Concrete.Net()},
+    check.Terms({t.ZrSo.Net(), t.Thickness.Net(), t.Serviceability.Net(), t.Q, t.Concrete.Net()},
                 t.Exponent);
 }
 

@@ -91,15 +91,15 @@ TEST(RigidTermsAt, AreTheGuidesTermsAndSumToTheExponentAsWritten) {
         SCOPED_TRACE(where);
         const RigidTerms t = RigidTermsAt(v, D);
         const double D075 = std::pow(D, 0.75);
-        const double R = (v.Sc * v.Cd) * (D075 - 1.132) /
+        const double Q = (v.Sc * v.Cd) * (D075 - 1.132) /
                          ((215.63 * v.J) * (D075 - 18.42 / std::pow(v.Ec / v.k, 0.25)));
-        EXPECT_NEAR(t.R, R, Close * R);
+        EXPECT_NEAR(t.Q, Q, Close * Q);
         EXPECT_NEAR(t.ZrSo.Net(), v.Zr * v.So, Close);
         EXPECT_NEAR(t.Thickness.Net(), 7.35 * std::log10(D + 1) - 0.06, Close);
         EXPECT_NEAR(t.Serviceability.Net(),
                     std::log10((v.PSIi - v.PSIf) / 3) / (1 + 16240000 / std::pow(D + 1, 8.46)),
                     Close);
-        EXPECT_NEAR(t.Concrete.Net(), (4.22 - 0.32 * v.PSIf) * std::log10(R), Close);
+        EXPECT_NEAR(t.Concrete.Net(), (4.22 - 0.32 * v.PSIf) * std::log10(Q), Close);
 
         EXPECT_EQ(t.ZrSo.Minus, 0);
         EXPECT_EQ(t.Serviceability.Minus, 0);
@@ -110,7 +110,7 @@ TEST(RigidTermsAt, AreTheGuidesTermsAndSumToTheExponentAsWritten) {
         written = written + 7.35 * Log10(D + 1);
         written = written - 0.06;
         written = written + Log10((v.PSIi - v.PSIf) / 3) / (1 + 16240000 / std::pow(D + 1, 8.46));
-        written = written + (4.22 - 0.32 * v.PSIf) * Log10(R);
+        written = written + (4.22 - 0.32 * v.PSIf) * Log10(Q);
         EXPECT_EQ(t.Exponent, written);
         EXPECT_EQ(RigidW18(v, D), std::pow(10.0, t.Exponent));
     }
