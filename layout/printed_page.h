@@ -35,12 +35,13 @@ struct PrintedTable {
     std::vector<std::vector<std::string>> Rows;
 };
 
-// A heading in bold, its lines and its table (none without rows); a heading
-// alone is a statement.
+// A heading in bold, its lines, its table (none without rows) and the lines
+// that close it; a heading alone is a statement.
 struct PagePart {
     std::string Heading;
     std::vector<PrintedLine> Lines;
     PrintedTable Table = {};
+    std::vector<PrintedLine> Closing = {};
 };
 
 struct PrintedPage {

@@ -99,7 +99,14 @@ std::vector<RecordEntry> CheckRows(const DesignRecord& record) {
         for (std::size_t i = 0; i < place.Terms.size(); ++i)
             rows.push_back(figure(check.TermNames[i], place.Terms[i]));
         rows.push_back(figure(std::string(SumName), place.Sum));
+        // Q below the sum: the last term reads it, the sum does not add it.
+        if (place.Ratio)
+            rows.push_back(figure(std::string(RatioName), *place.Ratio));
+        rows.push_back(figure(std::string(CarriedName), place.Carried, "ESAL"));
+        if (!place.Standing.empty())
+            rows.push_back({std::string(StandingName), place.Standing, {}});
     }
+    rows.push_back({std::string(VerdictName), check.Verdict, {}});
     return rows;
 }
 

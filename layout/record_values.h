@@ -25,8 +25,11 @@ struct CellNumber {
     bool operator==(const CellNumber&) const = default;
 };
 
-// Said after the minimum slab, which the window shows as "5.00 mín.".
-inline constexpr std::string_view MinimumSlabNote = "espesor mínimo";
+// Said after the minimum slab, which the window shows as "5.00 mín.", and
+// the rule that gives it.
+inline constexpr std::string_view MinimumSlabNote = "espesor mínimo del nomograma (5 plg)";
+inline constexpr std::string_view MinimumSlabRule =
+    "espesor mínimo del nomograma (5 plg): el espesor redondeado no pasa de 5 plg";
 
 // A figure written: its text with the sheet's mark, and its cell.
 struct Figure {

@@ -59,6 +59,7 @@ val PrintedPageValue(const DesignRecord& record) {
         table.set("columns", Strings(part.Table.Columns));
         table.set("rows", rows);
         p.set("table", table);
+        p.set("closing", Lines(part.Closing));
         parts.call<void>("push", p);
     }
     val p = val::object();

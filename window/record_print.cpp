@@ -81,6 +81,8 @@ QString RecordBody(const PrintedPage& page, QSizeF picture) {
         for (const PrintedLine& line : part.Lines)
             html += Line(line);
         html += Table(part.Table);
+        for (const PrintedLine& line : part.Closing)
+            html += Line(line);
     }
     return html;
 }

@@ -131,10 +131,10 @@ std::vector<RecordCase> Cases() {
     auto flexible = [](std::string so, std::string finalPSI, std::string mr, std::string mrSI,
                        RecordEntry last) {
         return std::vector<RecordEntry>{
-            {testing::SoName, so, ""},
+            {testing::SoRecordName, so, ""},
             {testing::InitialPSIName, "4.2", ""},
             {testing::FinalPSIName, finalPSI, ""},
-            {FlexibleDesignCaptions.Label4, mr, FlexibleDesignCaptions.Label5, mrSI, "MPa"},
+            {testing::MrRecordName, mr, FlexibleDesignCaptions.Label5, mrSI, "MPa"},
             last};
     };
     return {
@@ -175,19 +175,19 @@ std::vector<RecordCase> Cases() {
         // shown: the SI value is of the slab shown.
         {"rigid design at the minimum slab",
          Calculated(Typed(testing::MinimumRigid, false)),
-         {{testing::SoName, "0.35", ""},
+         {{testing::SoRecordName, "0.35", ""},
           {testing::InitialPSIName, "4.2", ""},
           {testing::FinalPSIName, "2.5", ""},
-          {RigidDesignCaptions.Label4, "50", RigidDesignCaptions.Label5, "13.6", "MPa/m"},
+          {testing::KRecordName, "50", RigidDesignCaptions.Label5, "13.6", "MPa/m"},
           // The guide's concrete.
           RigidRecord('.')[FirstInput + 4],
           RigidRecord('.')[FirstInput + 5],
-          {testing::JName, "3.2", ""},
-          {testing::CdName, "1", ""},
+          {testing::JRecordName, "3.2", ""},
+          {testing::CdRecordName, "1", ""},
           {"W18", "50000", "ESAL"}},
          {{"ZR", "0.000", ""}, {"ΔPSI", "1.7", ""}},
          // The window's "5.00 mín." as a number and words.
-         {"D", "5.00", "plg", "12.7", "cm", {}, {}, "espesor mínimo"},
+         {"D", "5.00", "plg", "12.7", "cm", {}, {}, "espesor mínimo del nomograma (5 plg)"},
          {},
          testing::MinimumWarning},
     };
@@ -342,12 +342,16 @@ TEST(RecordForms, OneTableInEveryForm) {
     EXPECT_EQ(tsv.find(record.Title + "\r\n13 de diciembre de 2026\r\n" + testing::DataChangedText +
                        "\r\n" + headings + "\r\n"),
               0u);
-    EXPECT_NE(tsv.find("\r\n" + std::string(RigidDesignCaptions.Label4) + "\t72\t" +
-                       RigidDesignCaptions.Label5 + "\t19,5\tMPa/m\r\n"),
+    EXPECT_NE(tsv.find("\r\n" + testing::KRecordName + "\t72\t" + RigidDesignCaptions.Label5 +
+                       "\t19,5\tMPa/m\r\n"),
               std::string::npos);
     EXPECT_NE(tsv.find("\r\nD\t10,00\tplg\t25,4\tcm\r\n"), std::string::npos);
-    EXPECT_NE(tsv.find("\r\nD, prueba anterior\t9,6835\tplg\t24,6\tcm\r\nSuma de los "
-                       "términos\t6,6972\t\t\t\r\n"),
+    EXPECT_NE(tsv.find("\r\nD, iteración anterior\t9,6835\tplg\t24,6\tcm\r\nSuma de los "
+                       "términos\t6,6972\t\t\t\r\nW18 que soporta\t4979706\tESAL\t\t\r\n"
+                       "Frente al W18 de diseño\t< 5100000: no alcanza\t\t\t\r\n"),
+              std::string::npos);
+    EXPECT_NE(tsv.find("\r\nConclusión\tW18 de diseño 5100000 ESAL ≤ W18 que soporta D = 10,00 "
+                       "plg, 6147824 ESAL: cumple\t\t\t\r\n"),
               std::string::npos);
     // The tab inside the observation is no cell of its own.
     EXPECT_NE(tsv.find("\r\nObservaciones\ta < b & c d\t\t\t\r\n"), std::string::npos);

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <ostream>
 
 namespace viandor {
@@ -52,19 +53,27 @@ RecordEntry Figure4(std::string name, double value) {
     return row;
 }
 
-// Each term at `x`, worked out from the guide's equation, and its sum.
-std::vector<RecordEntry> FlexibleTermRows(const FlexibleValues& v, double SN) {
+// The terms at a value, worked out from the guide's equation, their sum,
+// and for a slab the ratio Q its last term reads, which the sum does not add.
+struct Worked {
+    std::vector<RecordEntry> Terms;
+    double Sum;
+    std::optional<double> Q;
+};
+
+Worked FlexibleTerms(const FlexibleValues& v, double SN) {
     const double terms[] = {v.Zr * v.So, 9.36 * std::log10(SN + 1) - 0.20,
                             std::log10((v.PSIi - v.PSIf) / 2.7) /
                                 (0.40 + 1094 / std::pow(SN + 1, 5.19)),
                             2.32 * std::log10(v.Mr) - 8.07};
-    return {Figure4("ZR·So", terms[0]), Figure4("9.36·log10(SN + 1) − 0.20", terms[1]),
-            Figure4("log10(ΔPSI/2.7)/(0.40 + 1094/(SN + 1)^5.19)", terms[2]),
-            Figure4("2.32·log10 Mr − 8.07", terms[3]),
-            Figure4("Suma de los términos", terms[0] + terms[1] + terms[2] + terms[3])};
+    return {{Figure4("ZR·So", terms[0]), Figure4("9.36·log10(SN + 1) − 0.20", terms[1]),
+             Figure4("log10(ΔPSI/2.7)/(0.40 + 1094/(SN + 1)^5.19)", terms[2]),
+             Figure4("2.32·log10 Mr − 8.07", terms[3])},
+            terms[0] + terms[1] + terms[2] + terms[3],
+            std::nullopt};
 }
 
-std::vector<RecordEntry> RigidTermRows(const RigidValues& v, double D) {
+Worked RigidTerms(const RigidValues& v, double D) {
     const double D075 = std::pow(D, 0.75);
     const double Q =
         v.Sc * v.Cd * (D075 - 1.132) / (215.63 * v.J * (D075 - 18.42 / std::pow(v.Ec / v.k, 0.25)));
@@ -72,13 +81,15 @@ std::vector<RecordEntry> RigidTermRows(const RigidValues& v, double D) {
                             std::log10((v.PSIi - v.PSIf) / 3) /
                                 (1 + 16240000 / std::pow(D + 1, 8.46)),
                             (4.22 - 0.32 * v.PSIf) * std::log10(Q)};
-    return {Figure4("ZR·So", terms[0]),
-            Figure4("7.35·log10(D + 1) − 0.06", terms[1]),
-            Figure4("log10(ΔPSI/3)/(1 + 16240000/(D + 1)^8.46)", terms[2]),
-            Figure4("Q", Q),
-            Figure4("(4.22 − 0.32·PSIf)·log10 Q", terms[3]),
-            Figure4("Suma de los términos", terms[0] + terms[1] + terms[2] + terms[3])};
+    return {{Figure4("ZR·So", terms[0]), Figure4("7.35·log10(D + 1) − 0.06", terms[1]),
+             Figure4("log10(ΔPSI/3)/(1 + 16240000/(D + 1)^8.46)", terms[2]),
+             Figure4("(4.22 − 0.32·PSIf)·log10 Q", terms[3])},
+            terms[0] + terms[1] + terms[2] + terms[3],
+            Q};
 }
+
+// The whole ESAL a sum carries, as the searches cut a traffic.
+double Carried(double sum) { return std::floor(std::pow(10.0, sum)); }
 
 // A value the check takes the terms at, as its row names and writes it, in
 // centimetres, and the search's trial it is (0: typed or reported, taken as
@@ -126,24 +137,51 @@ std::vector<RecordEntry> Expected(const CheckCase& c) {
     std::vector<RecordEntry> rows{{"Comprobación", "", ""},
                                   {"Ecuación", e.Rigid ? RigidEquation : FlexibleEquation, ""}};
     if (e.Rigid)
-        rows.push_back({"Q", "Sc·Cd·(D^0.75 − 1.132)/(215.63·J·(D^0.75 − 18.42/(Ec/k)^0.25))", ""});
-    std::vector<RecordEntry> terms;
+        rows.push_back(
+            {"Cociente Q", "Sc·Cd·(D^0.75 − 1.132)/(215.63·J·(D^0.75 − 18.42/(Ec/k)^0.25))", ""});
+    const double target = std::floor(ReadNumber(e.W18));
+    double sum = 0, carried = 0;
+    std::string last;
     for (const Place& place : c.Places) {
         const double at = place.Trial > 0 ? GridValue(e, place.Trial) : ReadNumber(place.Value);
-        terms = e.Rigid ? RigidTermRows(testing::RigidValuesOf(e), at)
-                        : FlexibleTermRows(testing::FlexibleValuesOf(e), at);
+        const Worked worked = e.Rigid ? RigidTerms(testing::RigidValuesOf(e), at)
+                                      : FlexibleTerms(testing::FlexibleValuesOf(e), at);
         RecordEntry& row = rows.emplace_back(RecordEntry{
             place.Name, place.Value, e.Rigid ? "plg" : "", place.SI, place.SI.empty() ? "" : "cm"});
         row.Number = Kept(place.Value, place.Trial > 0 ? "0.0000" : c.Traffic ? "General" : "0.00");
         if (!place.SI.empty())
             row.SINumber = Kept(place.SI, "General");
-        if (!place.Terms)
-            terms.erase(terms.begin(), terms.end() - 1);
-        rows.insert(rows.end(), terms.begin(), terms.end());
+        if (place.Terms)
+            rows.insert(rows.end(), worked.Terms.begin(), worked.Terms.end());
+        rows.push_back(Figure4("Suma de los términos", worked.Sum));
+        if (place.Terms && worked.Q)
+            rows.push_back(Figure4("Cociente Q", *worked.Q));
+        sum = worked.Sum;
+        carried = Carried(sum);
+        RecordEntry& traffic =
+            rows.emplace_back(RecordEntry{"W18 que soporta", FormatDecimals(carried, 0), "ESAL"});
+        traffic.Number = Kept(traffic.Value, "General");
+        if (!c.Traffic)
+            rows.push_back({"Frente al W18 de diseño",
+                            (carried >= target ? "≥ " : "< ") + FormatDecimals(target, 0) +
+                                (carried >= target ? ": alcanza" : ": no alcanza"),
+                            ""});
+        last = place.Trial > 0 ? FormatDecimals(at, 2) : place.Value;
     }
+    // The verdict at the value the result reports, as it reports it.
+    const std::string carries = std::string("W18 que soporta ") + (e.Rigid ? "D = " : "SN = ") +
+                                last + (e.Rigid ? " plg, " : ", ") + FormatDecimals(carried, 0) +
+                                " ESAL";
+    std::string verdict = c.Traffic ? carries
+                                    : "W18 de diseño " + FormatDecimals(target, 0) + " ESAL " +
+                                          (carried >= target ? "≤ " + carries + ": cumple"
+                                                             : "> " + carries + ": no cumple");
+    if (!c.Traffic && e.Design == "5.00 mín.")
+        verdict += "; espesor mínimo del nomograma (5 plg): el espesor redondeado no pasa de 5 plg";
+    rows.push_back({"Conclusión", verdict, ""});
     // log10 of the traffic: asked for, or the sum the traffic is 10 raised to.
     rows.insert(rows.begin() + (e.Rigid ? 3 : 2),
-                c.Traffic ? Figure4("log10 W18", ReadNumber(terms.back().Value))
+                c.Traffic ? Figure4("log10 W18", sum)
                           : Figure4("log10 W18", std::log10(ReadNumber(e.W18))));
     return rows;
 }
@@ -186,12 +224,13 @@ DesignSheet Calculated(const CheckCase& c) {
 }
 
 // The guide's rigid design: its search stopped at the 86th grid value.
-const CheckCase RigidDesign{"RigidDesign",
-                            &testing::RigidExample,
-                            false,
-                            {{"D, prueba anterior", "9.6835", "24.6", 85, false},
-                             {"D, última prueba", "9.7835", "24.9", 86},
-                             {"D, redondeado", "10.00", "25.4"}}};
+const CheckCase RigidDesign{
+    "RigidDesign",
+    &testing::RigidExample,
+    false,
+    {{"D, iteración anterior", "9.6835", "24.6", 85, false},
+     {"D, iteración final", "9.7835", "24.9", 86},
+     {"D, espesor adoptado (redondeado al ½ plg superior)", "10.00", "25.4"}}};
 
 class CheckRowsOf : public ::testing::TestWithParam<CheckCase> {};
 
@@ -210,8 +249,8 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"FlexibleDesign",
                   &testing::FlexibleExample,
                   false,
-                  {{"SN, prueba anterior", "4.9700", "", 497, false},
-                   {"SN, última prueba", "4.9800", "", 498}}},
+                  {{"SN, iteración anterior", "4.9700", "", 497, false},
+                   {"SN, iteración final", "4.9800", "", 498}}},
         CheckCase{"FlexibleTraffic", &testing::FlexibleExample, true, {{"SN", "5"}}}, RigidDesign,
         CheckCase{"RigidTraffic", &testing::RigidExample, true, {{"D", "10", "25.4"}}},
         // A fraction typed with the comma of a comma desktop is written with it.
@@ -230,16 +269,16 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"MinimumSlab",
                   &testing::MinimumRigid,
                   false,
-                  {{"D, prueba anterior", "3.6798", "9.35", 25, false},
-                   {"D, última prueba", "3.7798", "9.6", 26},
-                   {"D, espesor mínimo", "5.00", "12.7"}}},
+                  {{"D, iteración anterior", "3.6798", "9.35", 25, false},
+                   {"D, iteración final", "3.7798", "9.6", 26},
+                   {"D, espesor mínimo del nomograma (5 plg)", "5.00", "12.7"}}},
         // Stopped where the walk down the falling branch ended: no grid value
         // before it falls short.
-        CheckCase{
-            "MinimumSlabAtTheLeastTraffic",
-            &testing::LeastTrafficRigid,
-            false,
-            {{"D, última prueba", "3.2580", "8.28", 10}, {"D, espesor mínimo", "5.00", "12.7"}}}),
+        CheckCase{"MinimumSlabAtTheLeastTraffic",
+                  &testing::LeastTrafficRigid,
+                  false,
+                  {{"D, iteración final, al pie de la rama descendente", "3.2580", "8.28", 10},
+                   {"D, espesor mínimo del nomograma (5 plg)", "5.00", "12.7"}}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // The rows every face's tests hold the guide's rigid design to

@@ -67,10 +67,11 @@ export class DesignRecord {
     const data = element("div", "record-data");
     data.append(...printed.data.map(line));
     parts.push(data);
-    for (const { heading, lines, table: cells } of printed.parts) {
+    for (const { heading, lines, table: cells, closing } of printed.parts) {
       const part = element("div", "record-part");
       part.append(element("div", "record-caption", heading), ...lines.map(line));
       if (cells.rows.length) part.append(table(cells));
+      part.append(...closing.map(line));
       parts.push(part);
     }
     this.body.dataset.state = printed.state;
