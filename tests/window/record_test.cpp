@@ -315,7 +315,7 @@ private slots:
             QVERIFY2(lines.contains(line), qPrintable(line + " not in:\n" + lines.join('\n')));
         QVERIFY(!lines.join(' ').contains(QString(DataChangedText)));
         for (const QString& line : lines)
-            QVERIFY2(!line.startsWith(Text(SoName) + ":"), qPrintable(line));
+            QVERIFY2(!line.startsWith(Text(SoRecordName) + ":"), qPrintable(line));
     }
 
     // Ctrl+P opens the preview of that one page.
