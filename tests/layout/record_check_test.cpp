@@ -232,6 +232,18 @@ const CheckCase RigidDesign{
      {"D, iteración final", "9.7835", "24.9", 86},
      {"D, espesor adoptado (redondeado al ½ plg superior)", "10.00", "25.4"}}};
 
+// A flexible design whose rejected trial shows the target's log10 to four
+// decimals, yet carries one ESAL less than asked.
+const WorkedExample ShortByOneEsal{
+    false, {"75 %  Zr=-0.674", "0.45", "4.2", "2.0"}, "4500", {}, "146545", "2.71", 271, "", ""};
+
+// A minimum slab whose search stopped at the foot of the falling branch.
+const WorkedExample MinimumAtTheFoot{true,    {"70 %  Zr=-0.524", "0.39", "4.5", "2.0"},
+                                     "",      {"250", "4000000", "750", "2.8", "1.15"},
+                                     "60000", "5.00 mín.",
+                                     9,       "",
+                                     ""};
+
 class CheckRowsOf : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(CheckRowsOf, TheGuidesEquationWorkedOutWhereTheResultIsDecided) {
@@ -272,6 +284,22 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"D, iteración anterior", "3.6798", "9.35", 25, false},
                    {"D, iteración final", "3.7798", "9.6", 26},
                    {"D, espesor mínimo del nomograma (5 plg)", "5.00", "12.7"}}},
+        CheckCase{"RejectedTrialShortByOneEsal",
+                  &ShortByOneEsal,
+                  false,
+                  {{"SN, iteración anterior", "2.7000", "", 270, false},
+                   {"SN, iteración final", "2.7100", "", 271}}},
+        CheckCase{"MinimumSlabStoppedAtTheFoot",
+                  &MinimumAtTheFoot,
+                  false,
+                  {{"D, iteración final, al pie de la rama descendente", "2.8305", "7.19", 9},
+                   {"D, espesor mínimo del nomograma (5 plg)", "5.00", "12.7"}}},
+        CheckCase{"SlabBeyondTheNomograph",
+                  &testing::ThickRigid,
+                  false,
+                  {{"D, iteración anterior", "70.0798", "178", 689, false},
+                   {"D, iteración final", "70.1798", "178", 690},
+                   {"D, espesor adoptado (redondeado al ½ plg superior)", "70.50", "179"}}},
         // Stopped where the walk down the falling branch ended: no grid value
         // before it falls short.
         CheckCase{"MinimumSlabAtTheLeastTraffic",
@@ -280,6 +308,48 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"D, iteración final, al pie de la rama descendente", "3.2580", "8.28", 10},
                    {"D, espesor mínimo del nomograma (5 plg)", "5.00", "12.7"}}}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// The figures a reviewer gave with an independent calculator: the rejected
+// trial one ESAL short of 146545, though its sum reads log10 W18 to four
+// decimals; the minimum slab whose search stopped at about 396000 ESAL on
+// the curve's foot, adopted at 5,00 plg.
+TEST(RecordCheckRows, HoldTheFiguresAReviewerComputedApart) {
+    auto rows = [](const WorkedExample& e, std::string_view result) {
+        DesignSheet sheet = testing::ExampleSheet(e, false);
+        sheet.DecimalMark = ",";
+        PavementChosen(sheet);
+        testing::RecordingBox box;
+        Calculate(sheet, box.Box());
+        EXPECT_EQ(sheet.Texts.Result, result);
+        return Read(CheckRows(RecordOf(sheet, RecordState::Current)));
+    };
+    auto after = [](const std::vector<std::array<std::string, 5>>& read, std::string_view name) {
+        const auto row = std::find_if(read.begin(), read.end(),
+                                      [name](const auto& cells) { return cells[0] == name; });
+        return row == read.end() ? read.end() : row + 1;
+    };
+    const auto shortOne = rows(ShortByOneEsal, "2,71");
+    auto previous = after(shortOne, "SN, iteración anterior");
+    ASSERT_NE(previous, shortOne.end());
+    EXPECT_EQ((*previous)[1], "5,1660");
+    EXPECT_EQ((*(previous + 1))[1], "146544");
+    EXPECT_EQ((*(previous + 2))[1], "< 146545: no alcanza");
+    EXPECT_EQ(shortOne[2], (std::array<std::string, 5>{"log10 W18", "5,1660", "", "", ""}));
+    EXPECT_TRUE(
+        shortOne.back()[1].starts_with("W18 de diseño 146545 ESAL ≤ W18 que soporta SN = 2,71, "));
+
+    const auto minimum = rows(MinimumAtTheFoot, "5.00 mín.");
+    const auto foot = after(minimum, "D, iteración final, al pie de la rama descendente");
+    ASSERT_NE(foot, minimum.end());
+    const auto carried = std::find_if(
+        foot, minimum.end(), [](const auto& cells) { return cells[0] == "W18 que soporta"; });
+    ASSERT_NE(carried, minimum.end());
+    const double least = ReadNumber((*carried)[1]);
+    EXPECT_GT(least, 395000);
+    EXPECT_LT(least, 397000);
+    EXPECT_TRUE(minimum.back()[1].ends_with(
+        ": cumple; espesor mínimo del nomograma (5 plg): el espesor redondeado no pasa de 5 plg"));
+}
 
 // The rows every face's tests hold the guide's rigid design to
 // (tests/expected_texts.h) are its equation worked out.
