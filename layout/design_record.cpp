@@ -30,6 +30,11 @@ RecordEntry Entry(std::string name, Figure figure, std::string_view unit, SIQuan
         entry.SIUnit = std::move(si.Unit);
         entry.SINumber = std::move(si.Value.Cell);
     }
+    if (!si.TechnicalUnit.empty()) {
+        entry.TechnicalValue = std::move(si.Technical.Text);
+        entry.TechnicalUnit = std::move(si.TechnicalUnit);
+        entry.TechnicalNumber = std::move(si.Technical.Cell);
+    }
     return entry;
 }
 

@@ -7,6 +7,8 @@
 #include "engine/numbers.h"
 #include "layout/escaped_text.h"
 
+#include <iterator>
+
 namespace viandor {
 namespace {
 
@@ -47,8 +49,8 @@ std::string NameCell(const RecordEntry& entry) {
     return entry.Note.empty() ? entry.Name : entry.Name + ", " + entry.Note;
 }
 
-void TsvRow(std::string& tsv, const std::string_view (&cells)[5]) {
-    for (std::size_t i = 0; i < 5; ++i) {
+void TsvRow(std::string& tsv, const std::string_view (&cells)[std::size(RecordColumns)]) {
+    for (std::size_t i = 0; i < std::size(cells); ++i) {
         if (i > 0)
             tsv += '\t';
         tsv += Cell(cells[i]);
@@ -124,7 +126,11 @@ std::string ValueTextOf(const RecordEntry& entry) {
     if (!entry.Unit.empty())
         text += " " + entry.Unit;
     if (!entry.SIValue.empty())
-        text += " (" + entry.SIValue + " " + entry.SIUnit + ")";
+        text += " (" + entry.SIValue + " " + entry.SIUnit +
+                (entry.TechnicalValue.empty()
+                     ? std::string()
+                     : "; " + entry.TechnicalValue + " " + entry.TechnicalUnit) +
+                ")";
     if (!entry.Note.empty())
         text += ", " + entry.Note;
     return text;
@@ -160,6 +166,8 @@ std::string RecordHtml(const DesignRecord& record, std::string_view printed) {
         HtmlCell(html, e.Unit, {});
         HtmlCell(html, e.SIValue, e.SINumber);
         HtmlCell(html, e.SIUnit, {});
+        HtmlCell(html, e.TechnicalValue, e.TechnicalNumber);
+        HtmlCell(html, e.TechnicalUnit, {});
         html += "</tr>\n";
     }
     html += "</tbody>\n</table>\n</div>\n</body>\n</html>\n";
@@ -172,7 +180,8 @@ std::string RecordTsv(const DesignRecord& record, std::string_view printed) {
         tsv += Cell(state) + "\r\n";
     TsvRow(tsv, RecordColumns);
     for (const RecordEntry& e : RecordRows(record))
-        TsvRow(tsv, {NameCell(e), e.Value, e.Unit, e.SIValue, e.SIUnit});
+        TsvRow(tsv, {NameCell(e), e.Value, e.Unit, e.SIValue, e.SIUnit, e.TechnicalValue,
+                     e.TechnicalUnit});
     return tsv;
 }
 

@@ -48,10 +48,16 @@ Figure AsRead(std::string_view text, std::string_view decimalMark);
 struct SIQuantity {
     Figure Value;
     std::string Unit; // empty, with the value, where the unit has no SI counterpart
+    // A stress also in the kilograms-force of Latin-American memos; empty
+    // for the other quantities.
+    Figure Technical = {};
+    std::string TechnicalUnit = {};
 };
 
 // `value` in `unit` (psi, pci, plg) in the SI unit engineers use for it
-// (MPa, MPa/m, cm), to three significant figures: 650 psi -> 4,48 MPa.
+// (MPa, MPa/m, cm), and a stress in kg/cm² too, each to three significant
+// figures, trailing zeros kept: 650 psi -> 4,48 MPa and 45,7 kg/cm²;
+// 4500 psi -> 31,0 MPa.
 SIQuantity ToSI(double value, std::string_view unit, std::string_view decimalMark);
 
 } // namespace viandor

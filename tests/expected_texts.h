@@ -179,8 +179,8 @@ inline const SpokenControl SpokenRigid[] = {
 inline std::string RecordHeading(std::string_view version) {
     return "Viandor " + std::string(version) + " — Diseño de pavimentos AASHTO 1993";
 }
-inline constexpr const char* RecordHeadings[] = {"Magnitud", "Valor", "Unidad", "Valor SI",
-                                                 "Unidad SI"};
+inline constexpr const char* RecordHeadings[] = {
+    "Magnitud", "Valor", "Unidad", "Valor SI", "Unidad SI", "Valor técnico", "Unidad técnica"};
 inline constexpr const char* NoResultText = "Sin resultado calculado";
 inline constexpr const char* DataChangedText =
     "Los datos cambiaron después del último cálculo; este resultado corresponde a los datos "
@@ -194,6 +194,7 @@ inline constexpr const char* ClipboardRefusedText =
 // A row of the record: quantity, value, unit, SI value, SI unit.
 struct RecordCells {
     std::string Name, Value, Unit, SIValue, SIUnit;
+    std::string TechnicalValue = "", TechnicalUnit = "";
 };
 
 // The record of the guide's rigid design, its numbers written with ".".
@@ -205,8 +206,9 @@ inline const RecordCells RigidExampleRecord[] = {
     {InitialPSIName, "4.2", "", "", ""},
     {FinalPSIName, "2.5", "", "", ""},
     {KRecordName, "72", RigidDesignCaptions.Label5, "19.5", "MPa/m"},
-    {"Módulo de elasticidad del concreto - Ec", "5000000", "psi", "34500", "MPa"},
-    {"Módulo de rotura del concreto - Sc", "650", "psi", "4.48", "MPa"},
+    {"Módulo de elasticidad del concreto - Ec", "5000000", "psi", "34500", "MPa", "352000",
+     "kg/cm²"},
+    {"Módulo de rotura del concreto - Sc", "650", "psi", "4.48", "MPa", "45.7", "kg/cm²"},
     {JRecordName, "3.2", "", "", ""},
     {CdRecordName, "1", "", "", ""},
     {"W18", "5100000", "ESAL", "", ""},

@@ -116,6 +116,13 @@ double GridValue(const WorkedExample& e, int trial) {
     return value;
 }
 
+// The format that keeps an SI figure's three significant figures: as many
+// decimals as it is written with.
+std::string ThreeFiguresFormat(const std::string& written) {
+    const std::size_t point = written.find('.');
+    return point == std::string::npos ? "0" : "0." + std::string(written.size() - point - 1, '0');
+}
+
 struct CheckCase {
     const char* Name;
     const WorkedExample* Example;
@@ -150,7 +157,7 @@ std::vector<RecordEntry> Expected(const CheckCase& c) {
             place.Name, place.Value, e.Rigid ? "plg" : "", place.SI, place.SI.empty() ? "" : "cm"});
         row.Number = Kept(place.Value, place.Trial > 0 ? "0.0000" : c.Traffic ? "General" : "0.00");
         if (!place.SI.empty())
-            row.SINumber = Kept(place.SI, "General");
+            row.SINumber = Kept(place.SI, ThreeFiguresFormat(place.SI));
         if (place.Terms)
             rows.insert(rows.end(), worked.Terms.begin(), worked.Terms.end());
         rows.push_back(Figure4("Suma de los términos", worked.Sum));
@@ -282,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
                   &testing::MinimumRigid,
                   false,
                   {{"D, iteración anterior", "3.6798", "9.35", 25, false},
-                   {"D, iteración final", "3.7798", "9.6", 26},
+                   {"D, iteración final", "3.7798", "9.60", 26},
                    {"D, espesor mínimo del nomograma (5 plg)", "5.00", "12.7"}}},
         CheckCase{"RejectedTrialShortByOneEsal",
                   &ShortByOneEsal,

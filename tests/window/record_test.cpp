@@ -53,8 +53,9 @@ template <std::size_t N>
 QList<QStringList> RowsOf(const RecordCells (&cells)[N]) {
     QList<QStringList> rows;
     for (const RecordCells& r : cells)
-        rows << QStringList{Text(r.Name), Text(r.Value), Text(r.Unit), Text(r.SIValue),
-                            Text(r.SIUnit)};
+        rows << QStringList{Text(r.Name),         Text(r.Value),  Text(r.Unit),
+                            Text(r.SIValue),      Text(r.SIUnit), Text(r.TechnicalValue),
+                            Text(r.TechnicalUnit)};
     return rows;
 }
 
