@@ -19,9 +19,10 @@ std::vector<PrintedLine> Lines(const std::vector<RecordEntry>& entries) {
 // The check: the equation and what the terms are to reach as lines, the
 // terms at each value in a column of their own, as a memo lays them out.
 PagePart CheckPart(const RecordCheck& check) {
-    PagePart part{std::string(CheckHeading), {{std::string(EquationName), check.Equation}}};
+    PagePart part{std::string(CheckHeading),
+                  {{std::string(EquationName), check.Equation, check.EquationTerms}}};
     if (!check.Ratio.empty())
-        part.Lines.push_back({std::string(RatioName), check.Ratio});
+        part.Lines.push_back({std::string(RatioName), check.Ratio, {check.Ratio}});
     part.Lines.push_back({std::string(TargetName), check.Target.Text});
     PrintedTable& table = part.Table;
     table.Columns.emplace_back();
@@ -60,6 +61,8 @@ PrintedPage PrintedPageOf(const DesignRecord& record, std::string date) {
     page.Title = record.Title;
     page.Date = std::move(date);
     page.State = record.State;
+    for (std::string_view name : ProjectNames)
+        page.HandFilled.emplace_back(name);
     if (record.State == RecordState::Stale)
         page.Notice = DataChanged;
     page.Data = Lines(DataRows(record));

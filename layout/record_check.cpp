@@ -54,9 +54,11 @@ public:
     Check(const DesignSheet& sheet, const Quantity& varied,
           const std::array<std::string_view, 4>& terms, double traffic)
         : sheet_(sheet), mark_(sheet.DecimalMark), target_(IntegerPart(traffic)) {
-        check_.Equation = "log10 W18 = " + Marked(terms[0], mark_);
+        check_.EquationTerms.push_back("log10 W18 = " + Marked(terms[0], mark_));
         for (std::size_t i = 1; i < terms.size(); ++i)
-            check_.Equation += " + " + Marked(terms[i], mark_);
+            check_.EquationTerms.push_back("+ " + Marked(terms[i], mark_));
+        for (const std::string& term : check_.EquationTerms)
+            check_.Equation += (check_.Equation.empty() ? "" : " ") + term;
         check_.Target = Decimals(Log10(traffic), mark_);
         check_.Symbol = varied.Symbol;
         check_.Unit = varied.Unit;

@@ -59,7 +59,11 @@ struct CheckPlace {
 };
 
 struct RecordCheck {
-    std::string Equation;               // empty: nothing to check
+    std::string Equation; // empty: nothing to check
+    // The equation in the pieces a line may break between: "log10 W18 =
+    // ZR·So", then each further term with its "+"; joined by blanks they
+    // are Equation.
+    std::vector<std::string> EquationTerms;
     std::string Ratio;                  // the rigid equation's Q; empty for the flexible one
     Figure Target;                      // log10 of the traffic asked for or found
     std::string Symbol, Unit;           // of the value the places vary: D, plg

@@ -60,6 +60,13 @@ void TsvRow(std::string& tsv, const std::string_view (&cells)[std::size(RecordCo
 
 } // namespace
 
+std::vector<RecordEntry> ProjectRows() {
+    std::vector<RecordEntry> rows;
+    for (std::string_view name : ProjectNames)
+        rows.push_back({std::string(name), {}, {}});
+    return rows;
+}
+
 std::vector<RecordEntry> DataRows(const DesignRecord& record) {
     std::vector<RecordEntry> rows{record.Pavement, record.Analysis, record.Reliability};
     rows.insert(rows.end(), record.Inputs.begin(), record.Inputs.end());
@@ -113,7 +120,9 @@ std::vector<RecordEntry> CheckRows(const DesignRecord& record) {
 }
 
 std::vector<RecordEntry> RecordRows(const DesignRecord& record) {
-    std::vector<RecordEntry> rows = DataRows(record);
+    std::vector<RecordEntry> rows = ProjectRows();
+    const std::vector<RecordEntry> data = DataRows(record);
+    rows.insert(rows.end(), data.begin(), data.end());
     const std::vector<RecordEntry> result = ResultRows(record);
     rows.insert(rows.end(), result.begin(), result.end());
     const std::vector<RecordEntry> check = CheckRows(record);

@@ -32,6 +32,15 @@ inline constexpr std::string_view ClipboardRefused =
 inline constexpr std::string_view RecordColumns[] = {
     "Magnitud", "Valor", "Unidad", "Valor SI", "Unidad SI", "Valor técnico", "Unidad técnica"};
 
+// The lines a memo fills in by hand: the project and its section, who
+// prepared the design and who reviewed it. The copy has them as rows with
+// empty values, the printed page as lines to write on.
+inline constexpr std::string_view ProjectNames[] = {"Proyecto", "Tramo", "Elaborado por",
+                                                    "Revisado por"};
+
+// ProjectNames as rows with nothing in them.
+std::vector<RecordEntry> ProjectRows();
+
 // What the record lists before its result: pavement, analysis, reliability,
 // inputs, derived values.
 std::vector<RecordEntry> DataRows(const DesignRecord& record);
@@ -44,7 +53,8 @@ std::vector<RecordEntry> ResultRows(const DesignRecord& record);
 // result.
 std::vector<RecordEntry> CheckRows(const DesignRecord& record);
 
-// Every quantity of the record in order: DataRows, ResultRows, CheckRows.
+// Every row of the record in order: ProjectRows, DataRows, ResultRows,
+// CheckRows.
 std::vector<RecordEntry> RecordRows(const DesignRecord& record);
 
 // "10,00 plg (25,4 cm)", "650 psi (4,48 MPa; 45,7 kg/cm²)": what a line

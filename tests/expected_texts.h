@@ -197,6 +197,15 @@ struct RecordCells {
     std::string TechnicalValue = "", TechnicalUnit = "";
 };
 
+// The lines a memo fills in by hand, first in every copy with empty values
+// and on the printed page with lines to write on.
+inline const RecordCells RecordProjectRows[] = {
+    {"Proyecto", "", "", "", ""},
+    {"Tramo", "", "", "", ""},
+    {"Elaborado por", "", "", "", ""},
+    {"Revisado por", "", "", "", ""},
+};
+
 // The record of the guide's rigid design, its numbers written with ".".
 inline const RecordCells RigidExampleRecord[] = {
     {"Tipo de Pavimento", "Pavimento rígido", "", "", ""},

@@ -38,6 +38,7 @@ val Lines(const std::vector<PrintedLine>& printed) {
         val l = val::object();
         l.set("name", line.Name);
         l.set("value", line.Value);
+        l.set("pieces", Strings(line.Pieces));
         array.call<void>("push", l);
     }
     return array;
@@ -67,6 +68,7 @@ val PrintedPageValue(const DesignRecord& record) {
     p.set("date", page.Date);
     p.set("state", StateName(page.State));
     p.set("notice", page.Notice);
+    p.set("handFilled", Strings(page.HandFilled));
     p.set("data", Lines(page.Data));
     p.set("parts", parts);
     return p;

@@ -216,8 +216,10 @@ std::vector<RecordCase> Cases() {
 TEST(DesignRecord, TheGuidesRigidDesignAsEveryFaceHoldsIt) {
     const DesignRecord record = RecordOf(
         Calculated(WithCommas(Typed(testing::RigidExample, false, ","))), RecordState::Current);
-    std::vector<RecordEntry> rows = RigidRecord(',');
+    std::vector<RecordEntry> rows = Marked(testing::RecordProjectRows, ',');
+    const std::vector<RecordEntry> data = RigidRecord(',');
     const std::vector<RecordEntry> check = Marked(testing::RigidExampleCheck, ',');
+    rows.insert(rows.end(), data.begin(), data.end());
     rows.insert(rows.end(), check.begin(), check.end());
     EXPECT_EQ(Shown(RecordRows(record)), rows);
     EXPECT_EQ(Shown(CheckRows(record)), check);
@@ -370,10 +372,13 @@ TEST(RecordForms, OneTableInEveryForm) {
     DesignRecord record = RecordOf(Calculated(WithCommas(Typed(testing::RigidExample, false, ","))),
                                    RecordState::Stale);
     const std::vector<RecordEntry> rows = RecordRows(record);
-    ASSERT_EQ(rows.size(), 3 + 9 + 2 + 1 + std::size(testing::RigidExampleCheck));
-    EXPECT_EQ(LineOf(rows[14]), "D: 10,00 plg (25,4 cm)");
-    EXPECT_EQ(LineOf(rows[2]), ReliabilityName + ": 95 %");
-    EXPECT_EQ(LineOf(rows[0]), "Tipo de Pavimento: Pavimento rígido");
+    ASSERT_EQ(rows.size(), 4 + 3 + 9 + 2 + 1 + std::size(testing::RigidExampleCheck));
+    EXPECT_EQ(LineOf(rows[18]), "D: 10,00 plg (25,4 cm)");
+    EXPECT_EQ(LineOf(rows[6]), ReliabilityName + ": 95 %");
+    EXPECT_EQ(LineOf(rows[4]), "Tipo de Pavimento: Pavimento rígido");
+    EXPECT_EQ(LineOf(rows[12]),
+              "Módulo de rotura del concreto - Sc: 650 psi (4,48 MPa; 45,7 kg/cm²)");
+    EXPECT_EQ(LineOf(rows[0]), "Proyecto: ");
 
     record.Observation.Value = "a < b & c\td";
     const std::string html = RecordHtml(record, "13 de diciembre de 2026");

@@ -54,6 +54,8 @@ TEST(PrintedPage, TheResultBelowTheDataAndANoticeWhereTheDataChanged) {
         EXPECT_EQ(page.Date, "13 de diciembre de 2026");
         EXPECT_EQ(page.State, state);
         EXPECT_EQ(page.Notice, state == RecordState::Stale ? testing::DataChangedText : "");
+        EXPECT_EQ(page.HandFilled,
+                  (std::vector<std::string>{"Proyecto", "Tramo", "Elaborado por", "Revisado por"}));
         ASSERT_EQ(page.Data.size(), 3 + 9 + 2u);
         EXPECT_EQ(page.Data[6].Name, testing::KRecordName);
         EXPECT_EQ(page.Data[6].Value, "72 pci (19,5 MPa/m)");
@@ -67,6 +69,12 @@ TEST(PrintedPage, TheResultBelowTheDataAndANoticeWhereTheDataChanged) {
         const PagePart& check = page.Parts[1];
         EXPECT_EQ(check.Heading, testing::RigidExampleCheck[0].Name);
         ASSERT_EQ(check.Lines.size(), 3u);
+        // The equation breaks only between its terms, Q's formula nowhere.
+        EXPECT_EQ(check.Lines[0].Pieces,
+                  (std::vector<std::string>{"log10 W18 = ZR·So", "+ 7,35·log10(D + 1) − 0,06",
+                                            "+ log10(ΔPSI/3)/(1 + 16240000/(D + 1)^8,46)",
+                                            "+ (4,22 − 0,32·PSIf)·log10 Q"}));
+        EXPECT_EQ(check.Lines[1].Pieces, (std::vector<std::string>{check.Lines[1].Value}));
         EXPECT_EQ(check.Lines[2].Name, "log10 W18");
         EXPECT_EQ(check.Lines[2].Value, "6,7076");
         EXPECT_EQ(check.Table.Columns,
