@@ -18,6 +18,8 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace viandor {
 namespace {
 
@@ -99,11 +101,12 @@ QString Table(const PrintedTable& table) {
 QString HandFilled(const std::vector<std::string>& names) {
     if (names.empty())
         return {};
-    const QString blank(34, QChar('_'));
     QString html = QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\">");
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (i % 2 == 0)
             html += QStringLiteral("<tr>");
+        // Name and line as long together whatever the name.
+        const QString blank(std::max<qsizetype>(10, 44 - qsizetype(names[i].size())), QChar('_'));
         html +=
             QStringLiteral("<td width=\"50%\"><b>%1:</b> %2</td>").arg(Escaped(names[i]), blank);
         if (i % 2 == 1 || i + 1 == names.size())

@@ -31,10 +31,11 @@ RECORD = page.test_data("texts")["record"]
 
 def rigid_rows():
     """The guide's rigid design as the record holds it, typed with commas in
-    a comma language, and its check, whose names hold numbers too."""
+    a comma language, below the project's empty rows, and its check, whose
+    names hold numbers too."""
     def marked(rows, cells):
         return [[cell.replace(".", ",") if i in cells else cell for i, cell in enumerate(row)] for row in rows]
-    return marked(RECORD["rigidExample"], (1, 3)) + marked(RECORD["rigidCheck"], (0, 1, 3))
+    return RECORD["project"] + marked(RECORD["rigidExample"], (1, 3, 5)) + marked(RECORD["rigidCheck"], (0, 1, 3))
 
 
 # A field made for the paste, above the page: what a paste there finds on

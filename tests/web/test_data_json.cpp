@@ -205,6 +205,8 @@ std::string Texts() {
                     JsonQuoted(row.TechnicalValue) + ", " + JsonQuoted(row.TechnicalUnit) + "]";
     };
     rows(RigidExampleRecord);
+    json += "],\n\"project\": [";
+    rows(RecordProjectRows);
     json += "],\n\"rigidCheck\": [";
     rows(RigidExampleCheck);
     return json + "]}}\n";
