@@ -190,7 +190,8 @@ class Clipboard(unittest.TestCase):
         numeric cell gives the same value in the forms spreadsheets read,
         and Calc in a comma region takes each as the number it is."""
         expected = {"-1.645": ("-1.645", "1033;0;0.000"), "10.00": ("10", "1033;0;0.00"),
-                    "25.4": ("25.4", "1033;0;General"), "5100000": ("5100000", "1033;0;General")}
+                    "25.4": ("25.4", "1033;0;0.0"), "5100000": ("5100000", "1033;0;General"),
+                    "45.7": ("45.7", "1033;0;0.0")}
         with page.opened(lang="es-419") as latin_american, tempfile.TemporaryDirectory() as profile:
             for form, mark in ((latin_american, "."), (self.form, ",")):
                 with self.subTest(mark=mark):
