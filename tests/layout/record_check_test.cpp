@@ -354,6 +354,16 @@ TEST(RecordCheckRows, HoldTheFiguresAReviewerComputedApart) {
     const double least = ReadNumber((*carried)[1]);
     EXPECT_GT(least, 395000);
     EXPECT_LT(least, 397000);
+    // A traffic states what the SN typed carries: the manual's 5178378 ESAL
+    // for SN 5 of its first flexible example.
+    DesignSheet traffic = testing::ExampleSheet(testing::FlexibleExample, true);
+    PavementChosen(traffic);
+    testing::RecordingBox box;
+    Calculate(traffic, box.Box());
+    EXPECT_EQ(Read(CheckRows(RecordOf(traffic, RecordState::Current))).back(),
+              (std::array<std::string, 5>{"Conclusión", "W18 que soporta SN = 5, 5178378 ESAL", "",
+                                          "", ""}));
+
     EXPECT_TRUE(minimum.back()[1].ends_with(
         ": cumple; espesor mínimo del nomograma (5 plg): el espesor redondeado no pasa de 5 plg"));
 }
