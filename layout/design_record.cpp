@@ -30,12 +30,42 @@ RecordEntry Entry(std::string name, Figure figure, std::string_view unit, SIQuan
         entry.SIUnit = std::move(si.Unit);
         entry.SINumber = std::move(si.Value.Cell);
     }
+    if (!si.TechnicalUnit.empty()) {
+        entry.TechnicalValue = std::move(si.Technical.Text);
+        entry.TechnicalUnit = std::move(si.TechnicalUnit);
+        entry.TechnicalNumber = std::move(si.Technical.Cell);
+    }
     return entry;
 }
 
+// Inputs whose caption names them short of the manual ("So", "(J)"): the
+// record gives the manual's name with the symbol, as it does Ec and Sc
+// (layout/control_table.h). None: whatever the pavement.
+struct ManualName {
+    std::string_view Field;
+    PavementType Pavement;
+    std::string_view Name;
+};
+constexpr ManualName ManualNames[]{
+    {"Text2", PavementType::None, "Desviación estándar total - So"},
+    {"Text5", PavementType::Flexible, "Módulo resiliente efectivo de la subrasante - Mr"},
+    {"Text5", PavementType::Rigid, "Módulo de reacción efectivo de la subrasante - k"},
+    {"Text9", PavementType::None, "Coeficiente de transferencia de carga - J"},
+    {"Text10", PavementType::None, "Coeficiente de drenaje - Cd"},
+};
+
+std::string_view ManualNameOf(const DesignSheet& sheet, std::string_view field) {
+    for (const ManualName& name : ManualNames)
+        if (name.Field == field &&
+            (name.Pavement == PavementType::None || name.Pavement == sheet.Pavement))
+            return name.Name;
+    return {};
+}
+
 // An input as the calculation read it, named as the record names it: by the
-// quantity the mode says it holds, else by its caption (without the unit
-// the caption adds), with its unit and SI equivalent.
+// quantity the mode says it holds, else by the manual's name, else by its
+// caption (without the unit the caption adds), with its unit and SI
+// equivalent.
 RecordEntry Input(const DesignSheet& sheet, const TextBinding& text) {
     const ControlRow& row = *FindControl(text.Name);
     const std::string& typed = sheet.Texts.*text.Member;
@@ -48,7 +78,10 @@ RecordEntry Input(const DesignSheet& sheet, const TextBinding& text) {
         name = quantity.Symbol;
         unit = quantity.Unit;
     } else {
-        name = row.RecordName.empty() ? SpokenTextsOf(view, row).Name : std::string(row.RecordName);
+        const std::string_view manual = ManualNameOf(sheet, text.Name);
+        name = !manual.empty()          ? std::string(manual)
+               : row.RecordName.empty() ? SpokenTextsOf(view, row).Name
+                                        : std::string(row.RecordName);
         unit = UnitOf(view, row);
     }
     return Entry(std::move(name), AsRead(typed, sheet.DecimalMark), unit,

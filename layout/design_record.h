@@ -50,7 +50,10 @@ struct RecordEntry {
     std::string Name, Value, Unit;
     std::string SIValue = {}, SIUnit = {};
     std::optional<CellNumber> Number = {}, SINumber = {};
-    std::string Note = {}; // "espesor mínimo"
+    std::string Note = {}; // "espesor mínimo del nomograma (5 plg)"
+    // A stress also in kg/cm².
+    std::string TechnicalValue = {}, TechnicalUnit = {};
+    std::optional<CellNumber> TechnicalNumber = {};
     bool operator==(const RecordEntry&) const = default;
 };
 

@@ -4,7 +4,8 @@
 
 #pragma once
 // The design record's printed page, as every face prints it, from the top:
-// a heading (the title, and the date it was printed), the window as it stood
+// a heading (the title, and the date it was printed), the project's lines
+// to fill in by hand, the window as it stood
 // at the calculation the record holds (the face draws it), a notice where
 // the window's data changed since, the lines of the data, and below a rule
 // each, the parts that answer them: the result under its frame's caption, or
@@ -27,8 +28,11 @@ inline constexpr double PageMarginMillimetres = 12;
 inline constexpr double PrintedWindowScale = 1.15;
 
 // "k: 72 pci (19,5 MPa/m)": the name in bold, then the value as it reads.
+// A formula's value also comes in the pieces a line may break between
+// (joined by blanks they are Value); a face keeps each piece whole.
 struct PrintedLine {
     std::string Name, Value;
+    std::vector<std::string> Pieces = {};
 };
 
 // A table under a part's lines: its columns' headings, then its rows, the
@@ -39,18 +43,21 @@ struct PrintedTable {
     std::vector<std::vector<std::string>> Rows;
 };
 
-// A heading in bold, its lines and its table (none without rows); a heading
-// alone is a statement.
+// A heading in bold, its lines, its table (none without rows) and the lines
+// that close it; a heading alone is a statement.
 struct PagePart {
     std::string Heading;
     std::vector<PrintedLine> Lines;
     PrintedTable Table = {};
+    std::vector<PrintedLine> Closing = {};
 };
 
 struct PrintedPage {
     std::string Title, Date;
     RecordState State = RecordState::NoResult;
     std::string Notice; // in a box above the data: the data changed since; empty otherwise
+    // Below the heading, lines to fill in by hand (layout/record_forms.h).
+    std::vector<std::string> HandFilled;
     std::vector<PrintedLine> Data;
     std::vector<PagePart> Parts;
 };

@@ -8,6 +8,8 @@
 #include "layout/binding.h"
 #include "layout/escaped_text.h"
 
+#include <iterator>
+
 namespace viandor {
 namespace {
 
@@ -48,8 +50,8 @@ std::string NameCell(const RecordEntry& entry) {
     return entry.Note.empty() ? entry.Name : entry.Name + ", " + entry.Note;
 }
 
-void TsvRow(std::string& tsv, const std::string_view (&cells)[5]) {
-    for (std::size_t i = 0; i < 5; ++i) {
+void TsvRow(std::string& tsv, const std::string_view (&cells)[std::size(RecordColumns)]) {
+    for (std::size_t i = 0; i < std::size(cells); ++i) {
         if (i > 0)
             tsv += '\t';
         tsv += Cell(cells[i]);
@@ -58,6 +60,13 @@ void TsvRow(std::string& tsv, const std::string_view (&cells)[5]) {
 }
 
 } // namespace
+
+std::vector<RecordEntry> ProjectRows() {
+    std::vector<RecordEntry> rows;
+    for (std::string_view name : ProjectNames)
+        rows.push_back({std::string(name), {}, {}});
+    return rows;
+}
 
 std::vector<RecordEntry> DataRows(const DesignRecord& record) {
     std::vector<RecordEntry> rows{record.Pavement, record.Analysis, record.Reliability};
@@ -100,12 +109,21 @@ std::vector<RecordEntry> CheckRows(const DesignRecord& record) {
         for (std::size_t i = 0; i < place.Terms.size(); ++i)
             rows.push_back(figure(check.TermNames[i], place.Terms[i]));
         rows.push_back(figure(std::string(SumName), place.Sum));
+        // Q below the sum: the last term reads it, the sum does not add it.
+        if (place.Ratio)
+            rows.push_back(figure(std::string(RatioName), *place.Ratio));
+        rows.push_back(figure(std::string(CarriedName), place.Carried, "ESAL"));
+        if (!place.Standing.empty())
+            rows.push_back({std::string(StandingName), place.Standing, {}});
     }
+    rows.push_back({std::string(VerdictName), check.Verdict, {}});
     return rows;
 }
 
 std::vector<RecordEntry> RecordRows(const DesignRecord& record) {
-    std::vector<RecordEntry> rows = DataRows(record);
+    std::vector<RecordEntry> rows = ProjectRows();
+    const std::vector<RecordEntry> data = DataRows(record);
+    rows.insert(rows.end(), data.begin(), data.end());
     const std::vector<RecordEntry> result = ResultRows(record);
     rows.insert(rows.end(), result.begin(), result.end());
     const std::vector<RecordEntry> check = CheckRows(record);
@@ -118,7 +136,11 @@ std::string ValueTextOf(const RecordEntry& entry) {
     if (!entry.Unit.empty())
         text += " " + entry.Unit;
     if (!entry.SIValue.empty())
-        text += " (" + entry.SIValue + " " + entry.SIUnit + ")";
+        text += " (" + entry.SIValue + " " + entry.SIUnit +
+                (entry.TechnicalValue.empty()
+                     ? std::string()
+                     : "; " + entry.TechnicalValue + " " + entry.TechnicalUnit) +
+                ")";
     if (!entry.Note.empty())
         text += ", " + entry.Note;
     return text;
@@ -154,6 +176,8 @@ std::string RecordHtml(const DesignRecord& record, std::string_view printed) {
         HtmlCell(html, e.Unit, {});
         HtmlCell(html, e.SIValue, e.SINumber);
         HtmlCell(html, e.SIUnit, {});
+        HtmlCell(html, e.TechnicalValue, e.TechnicalNumber);
+        HtmlCell(html, e.TechnicalUnit, {});
         html += "</tr>\n";
     }
     html += "</tbody>\n</table>\n</div>\n</body>\n</html>\n";
@@ -166,7 +190,8 @@ std::string RecordTsv(const DesignRecord& record, std::string_view printed) {
         tsv += Cell(state) + "\r\n";
     TsvRow(tsv, RecordColumns);
     for (const RecordEntry& e : RecordRows(record))
-        TsvRow(tsv, {NameCell(e), e.Value, e.Unit, e.SIValue, e.SIUnit});
+        TsvRow(tsv, {NameCell(e), e.Value, e.Unit, e.SIValue, e.SIUnit, e.TechnicalValue,
+                     e.TechnicalUnit});
     return tsv;
 }
 

@@ -27,9 +27,19 @@ inline constexpr std::string_view ResultCopied = "Resultado copiado";
 inline constexpr std::string_view ClipboardRefused =
     "El navegador no permitió usar el portapapeles; no se copió nada";
 
-// The table's column headings: quantity, value, unit, SI value, SI unit.
-inline constexpr std::string_view RecordColumns[] = {"Magnitud", "Valor", "Unidad", "Valor SI",
-                                                     "Unidad SI"};
+// The table's column headings: quantity, value, unit, SI value, SI unit,
+// and a stress in the technical (kilogram-force) units memos also give.
+inline constexpr std::string_view RecordColumns[] = {
+    "Magnitud", "Valor", "Unidad", "Valor SI", "Unidad SI", "Valor técnico", "Unidad técnica"};
+
+// The lines a memo fills in by hand: the project and its section, who
+// prepared the design and who reviewed it. The copy has them as rows with
+// empty values, the printed page as lines to write on.
+inline constexpr std::string_view ProjectNames[] = {"Proyecto", "Tramo", "Elaborado por",
+                                                    "Revisado por"};
+
+// ProjectNames as rows with nothing in them.
+std::vector<RecordEntry> ProjectRows();
 
 // What the record lists before its result: pavement, analysis, reliability,
 // inputs, derived values.
@@ -43,10 +53,12 @@ std::vector<RecordEntry> ResultRows(const DesignRecord& record);
 // result.
 std::vector<RecordEntry> CheckRows(const DesignRecord& record);
 
-// Every quantity of the record in order: DataRows, ResultRows, CheckRows.
+// Every row of the record in order: ProjectRows, DataRows, ResultRows,
+// CheckRows.
 std::vector<RecordEntry> RecordRows(const DesignRecord& record);
 
-// "10,00 plg (25,4 cm)": what a line says after the name.
+// "10,00 plg (25,4 cm)", "650 psi (4,48 MPa; 45,7 kg/cm²)": what a line
+// says after the name.
 std::string ValueTextOf(const RecordEntry& entry);
 
 // "D: 10,00 plg (25,4 cm)".

@@ -4,6 +4,9 @@
 
 #include "layout/record_values.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace viandor {
 namespace {
 
@@ -18,6 +21,22 @@ constexpr Conversion Conversions[]{
     {"pci", "MPa/m", 4.4482216152605 / (0.0254 * 0.0254 * 0.0254) / 1e6},
     {"plg", "cm", 2.54},
 };
+
+// The kilogram-force is 9.80665 N: psi to kg/cm².
+constexpr Conversion Technical{"psi", "kg/cm²", 4.4482216152605 / 9.80665 / (2.54 * 2.54)};
+
+// `value` to three significant figures, written with the decimals that show
+// all three (31,0; 4,48; 34500): rounded as the result pattern "0.00E+00"
+// rounds, then written with its decimals. A value too large or small for
+// that, or none, stays as the program writes numbers.
+Figure ThreeFigures(double value, std::string_view decimalMark) {
+    const double rounded = ReadNumber(FormatNumber(value, NumberPattern::Scientific));
+    if (!std::isfinite(rounded) || rounded == 0 || std::fabs(rounded) >= 1e15 ||
+        std::fabs(rounded) < 1e-6)
+        return Written(rounded, NumberPattern::Plain, decimalMark);
+    const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(rounded))));
+    return Written(rounded, std::max(0, 2 - exponent), decimalMark);
+}
 
 std::string FormatCode(NumberPattern pattern) {
     switch (pattern) {
@@ -54,13 +73,13 @@ Figure AsRead(std::string_view text, std::string_view decimalMark) {
 SIQuantity ToSI(double value, std::string_view unit, std::string_view decimalMark) {
     for (const Conversion& conversion : Conversions)
         if (conversion.From == unit) {
-            // Three significant figures are what the result pattern
-            // "0.00E+00" keeps: written under it and read back, the value is
-            // rounded as the program rounds.
-            const double rounded =
-                ReadNumber(FormatNumber(value * conversion.Factor, NumberPattern::Scientific));
-            return {Written(rounded, NumberPattern::Plain, decimalMark),
-                    std::string(conversion.To)};
+            SIQuantity si{ThreeFigures(value * conversion.Factor, decimalMark),
+                          std::string(conversion.To)};
+            if (unit == Technical.From) {
+                si.Technical = ThreeFigures(value * Technical.Factor, decimalMark);
+                si.TechnicalUnit = Technical.To;
+            }
+            return si;
         }
     return {};
 }

@@ -25,8 +25,11 @@ struct CellNumber {
     bool operator==(const CellNumber&) const = default;
 };
 
-// Said after the minimum slab, which the window shows as "5.00 mín.".
-inline constexpr std::string_view MinimumSlabNote = "espesor mínimo";
+// Said after the minimum slab, which the window shows as "5.00 mín.", and
+// the rule that gives it.
+inline constexpr std::string_view MinimumSlabNote = "espesor mínimo del nomograma (5 plg)";
+inline constexpr std::string_view MinimumSlabRule =
+    "espesor mínimo del nomograma (5 plg): el espesor redondeado no pasa de 5 plg";
 
 // A figure written: its text with the sheet's mark, and its cell.
 struct Figure {
@@ -45,10 +48,16 @@ Figure AsRead(std::string_view text, std::string_view decimalMark);
 struct SIQuantity {
     Figure Value;
     std::string Unit; // empty, with the value, where the unit has no SI counterpart
+    // A stress also in the kilograms-force of Latin-American memos; empty
+    // for the other quantities.
+    Figure Technical = {};
+    std::string TechnicalUnit = {};
 };
 
 // `value` in `unit` (psi, pci, plg) in the SI unit engineers use for it
-// (MPa, MPa/m, cm), to three significant figures: 650 psi -> 4,48 MPa.
+// (MPa, MPa/m, cm), and a stress in kg/cm² too, each to three significant
+// figures, trailing zeros kept: 650 psi -> 4,48 MPa and 45,7 kg/cm²;
+// 4500 psi -> 31,0 MPa.
 SIQuantity ToSI(double value, std::string_view unit, std::string_view decimalMark);
 
 } // namespace viandor

@@ -125,6 +125,12 @@ inline const std::string InitialPSIName = "PSI inicial";
 inline const std::string FinalPSIName = "PSI final";
 inline const std::string JName = "Coeficiente de transmisión de carga - (J)";
 inline const std::string CdName = "Coeficiente de drenaje - (Cd)";
+// The record names these inputs as the manual does, not by their captions.
+inline const std::string SoRecordName = "Desviación estándar total - So";
+inline const std::string MrRecordName = "Módulo resiliente efectivo de la subrasante - Mr";
+inline const std::string KRecordName = "Módulo de reacción efectivo de la subrasante - k";
+inline const std::string JRecordName = "Coeficiente de transferencia de carga - J";
+inline const std::string CdRecordName = "Coeficiente de drenaje - Cd";
 inline const std::string ReliabilityFrameCaption = "Confiabilidad (R) y Desviación estándar (So)";
 inline const std::string RigidFrameCaption = "Información adicional para pavimentos rígidos";
 
@@ -173,8 +179,8 @@ inline const SpokenControl SpokenRigid[] = {
 inline std::string RecordHeading(std::string_view version) {
     return "Viandor " + std::string(version) + " — Diseño de pavimentos AASHTO 1993";
 }
-inline constexpr const char* RecordHeadings[] = {"Magnitud", "Valor", "Unidad", "Valor SI",
-                                                 "Unidad SI"};
+inline constexpr const char* RecordHeadings[] = {
+    "Magnitud", "Valor", "Unidad", "Valor SI", "Unidad SI", "Valor técnico", "Unidad técnica"};
 inline constexpr const char* NoResultText = "Sin resultado calculado";
 inline constexpr const char* DataChangedText =
     "Los datos cambiaron después del último cálculo; este resultado corresponde a los datos "
@@ -188,6 +194,16 @@ inline constexpr const char* ClipboardRefusedText =
 // A row of the record: quantity, value, unit, SI value, SI unit.
 struct RecordCells {
     std::string Name, Value, Unit, SIValue, SIUnit;
+    std::string TechnicalValue = "", TechnicalUnit = "";
+};
+
+// The lines a memo fills in by hand, first in every copy with empty values
+// and on the printed page with lines to write on.
+inline const RecordCells RecordProjectRows[] = {
+    {"Proyecto", "", "", "", ""},
+    {"Tramo", "", "", "", ""},
+    {"Elaborado por", "", "", "", ""},
+    {"Revisado por", "", "", "", ""},
 };
 
 // The record of the guide's rigid design, its numbers written with ".".
@@ -195,14 +211,15 @@ inline const RecordCells RigidExampleRecord[] = {
     {"Tipo de Pavimento", "Pavimento rígido", "", "", ""},
     {"Tipo de Análisis", RigidDesignCaptions.Option2_0, "", "", ""},
     {ReliabilityName, "95", "%", "", ""},
-    {SoName, "0.29", "", "", ""},
+    {SoRecordName, "0.29", "", "", ""},
     {InitialPSIName, "4.2", "", "", ""},
     {FinalPSIName, "2.5", "", "", ""},
-    {RigidDesignCaptions.Label4, "72", RigidDesignCaptions.Label5, "19.5", "MPa/m"},
-    {"Módulo de elasticidad del concreto - Ec", "5000000", "psi", "34500", "MPa"},
-    {"Módulo de rotura del concreto - Sc", "650", "psi", "4.48", "MPa"},
-    {JName, "3.2", "", "", ""},
-    {CdName, "1", "", "", ""},
+    {KRecordName, "72", RigidDesignCaptions.Label5, "19.5", "MPa/m"},
+    {"Módulo de elasticidad del concreto - Ec", "5000000", "psi", "34500", "MPa", "352000",
+     "kg/cm²"},
+    {"Módulo de rotura del concreto - Sc", "650", "psi", "4.48", "MPa", "45.7", "kg/cm²"},
+    {JRecordName, "3.2", "", "", ""},
+    {CdRecordName, "1", "", "", ""},
     {"W18", "5100000", "ESAL", "", ""},
     {"ZR", "-1.645", "", "", ""},
     {"ΔPSI", "1.7", "", "", ""},
@@ -210,32 +227,41 @@ inline const RecordCells RigidExampleRecord[] = {
 };
 
 // Its check, the rows after those above: the sum at the grid value before
-// the one the search stopped at, the terms there and at the slab reported,
-// the sums on either side of log10 5100000.
+// the one the search stopped at, the terms there and at the slab adopted,
+// each with the whole traffic it carries against 5100000, and the verdict.
 inline const RecordCells RigidExampleCheck[] = {
     {"Comprobación", "", "", "", ""},
     {"Ecuación",
      "log10 W18 = ZR·So + 7.35·log10(D + 1) − 0.06 + log10(ΔPSI/3)/(1 + 16240000/(D + 1)^8.46) + "
      "(4.22 − 0.32·PSIf)·log10 Q",
      "", "", ""},
-    {"Q", "Sc·Cd·(D^0.75 − 1.132)/(215.63·J·(D^0.75 − 18.42/(Ec/k)^0.25))", "", "", ""},
+    {"Cociente Q", "Sc·Cd·(D^0.75 − 1.132)/(215.63·J·(D^0.75 − 18.42/(Ec/k)^0.25))", "", "", ""},
     {"log10 W18", "6.7076", "", "", ""},
-    {"D, prueba anterior", "9.6835", "plg", "24.6", "cm"},
+    {"D, iteración anterior", "9.6835", "plg", "24.6", "cm"},
     {"Suma de los términos", "6.6972", "", "", ""},
-    {"D, última prueba", "9.7835", "plg", "24.9", "cm"},
+    {"W18 que soporta", "4979706", "ESAL", "", ""},
+    {"Frente al W18 de diseño", "< 5100000: no alcanza", "", "", ""},
+    {"D, iteración final", "9.7835", "plg", "24.9", "cm"},
     {"ZR·So", "-0.4770", "", "", ""},
     {"7.35·log10(D + 1) − 0.06", "7.5308", "", "", ""},
     {"log10(ΔPSI/3)/(1 + 16240000/(D + 1)^8.46)", "-0.2395", "", "", ""},
-    {"Q", "0.9426", "", "", ""},
     {"(4.22 − 0.32·PSIf)·log10 Q", "-0.0878", "", "", ""},
     {"Suma de los términos", "6.7264", "", "", ""},
-    {"D, redondeado", "10.00", "plg", "25.4", "cm"},
+    {"Cociente Q", "0.9426", "", "", ""},
+    {"W18 que soporta", "5325595", "ESAL", "", ""},
+    {"Frente al W18 de diseño", "≥ 5100000: alcanza", "", "", ""},
+    {"D, espesor adoptado (redondeado al ½ plg superior)", "10.00", "plg", "25.4", "cm"},
     {"ZR·So", "-0.4770", "", "", ""},
     {"7.35·log10(D + 1) − 0.06", "7.5942", "", "", ""},
     {"log10(ΔPSI/3)/(1 + 16240000/(D + 1)^8.46)", "-0.2406", "", "", ""},
-    {"Q", "0.9426", "", "", ""},
     {"(4.22 − 0.32·PSIf)·log10 Q", "-0.0878", "", "", ""},
     {"Suma de los términos", "6.7887", "", "", ""},
+    {"Cociente Q", "0.9426", "", "", ""},
+    {"W18 que soporta", "6147824", "ESAL", "", ""},
+    {"Frente al W18 de diseño", "≥ 5100000: alcanza", "", "", ""},
+    {"Conclusión",
+     "W18 de diseño 5100000 ESAL ≤ W18 que soporta D = 10.00 plg, 6147824 ESAL: cumple", "", "",
+     ""},
 };
 
 } // namespace viandor::testing

@@ -39,6 +39,7 @@ val Lines(const std::vector<PrintedLine>& printed) {
         val l = val::object();
         l.set("name", line.Name);
         l.set("value", line.Value);
+        l.set("pieces", Strings(line.Pieces));
         array.call<void>("push", l);
     }
     return array;
@@ -60,6 +61,7 @@ val PrintedPageValue(const DesignRecord& record) {
         table.set("columns", Strings(part.Table.Columns));
         table.set("rows", rows);
         p.set("table", table);
+        p.set("closing", Lines(part.Closing));
         parts.call<void>("push", p);
     }
     val p = val::object();
@@ -67,6 +69,7 @@ val PrintedPageValue(const DesignRecord& record) {
     p.set("date", page.Date);
     p.set("state", StateName(page.State));
     p.set("notice", page.Notice);
+    p.set("handFilled", Strings(page.HandFilled));
     p.set("data", Lines(page.Data));
     p.set("parts", parts);
     return p;

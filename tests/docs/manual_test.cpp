@@ -332,7 +332,7 @@ TEST(Manual, ShowsTheChecksOfTheGuidesDesignsAsTheRecordPrintsThem) {
         const PrintedPage page = PrintedPageOf(record, "");
         const PrintedTable& table = page.Parts.back().Table;
         ASSERT_FALSE(table.Rows.empty());
-        std::vector<std::string> header{"Término"};
+        std::vector<std::string> header{"Concepto"};
         for (auto column = table.Columns.begin() + 1; column != table.Columns.end(); ++column) {
             std::string text = *column;
             if (const std::size_t end = text.find('\n'); end != std::string::npos)

@@ -28,7 +28,8 @@ namespace viandor {
 
 void PrintTo(const RecordEntry& e, std::ostream* os) {
     *os << "{" << e.Name << " | " << e.Value << " | " << e.Unit << " | " << e.SIValue << " | "
-        << e.SIUnit << " | " << e.Note << "}";
+        << e.SIUnit << " | " << e.Note << " | " << e.TechnicalValue << " | " << e.TechnicalUnit
+        << "}";
 }
 
 namespace {
@@ -75,8 +76,16 @@ std::vector<RecordEntry> Marked(const testing::RecordCells (&rows)[N], char mark
     };
     std::vector<RecordEntry> entries;
     for (const testing::RecordCells& cells : rows)
-        entries.push_back({marked(cells.Name), marked(cells.Value), cells.Unit,
-                           marked(cells.SIValue), cells.SIUnit});
+        entries.push_back({marked(cells.Name),
+                           marked(cells.Value),
+                           cells.Unit,
+                           marked(cells.SIValue),
+                           cells.SIUnit,
+                           {},
+                           {},
+                           {},
+                           marked(cells.TechnicalValue),
+                           cells.TechnicalUnit});
     return entries;
 }
 
@@ -91,6 +100,7 @@ std::vector<RecordEntry> RigidRecord(char mark) {
 RecordEntry Shown(RecordEntry entry) {
     entry.Number.reset();
     entry.SINumber.reset();
+    entry.TechnicalNumber.reset();
     return entry;
 }
 
@@ -129,13 +139,21 @@ std::vector<RecordCase> Cases() {
     // The flexible inputs in Tab order: So, the two PSI, Mr with its SI
     // value, then what the analysis reads.
     auto flexible = [](std::string so, std::string finalPSI, std::string mr, std::string mrSI,
-                       RecordEntry last) {
-        return std::vector<RecordEntry>{
-            {testing::SoName, so, ""},
-            {testing::InitialPSIName, "4.2", ""},
-            {testing::FinalPSIName, finalPSI, ""},
-            {FlexibleDesignCaptions.Label4, mr, FlexibleDesignCaptions.Label5, mrSI, "MPa"},
-            last};
+                       std::string mrTechnical, RecordEntry last) {
+        return std::vector<RecordEntry>{{testing::SoRecordName, so, ""},
+                                        {testing::InitialPSIName, "4.2", ""},
+                                        {testing::FinalPSIName, finalPSI, ""},
+                                        {testing::MrRecordName,
+                                         mr,
+                                         FlexibleDesignCaptions.Label5,
+                                         mrSI,
+                                         "MPa",
+                                         {},
+                                         {},
+                                         {},
+                                         mrTechnical,
+                                         "kg/cm²"},
+                                        last};
     };
     return {
         {"rigid traffic with the point under a comma desktop",
@@ -148,7 +166,7 @@ std::vector<RecordCase> Cases() {
          ""},
         {"flexible traffic with trailing text",
          Calculated(trailing),
-         flexible("0.35", "2.3", "5000", "34.5", {"SN", "5", ""}),
+         flexible("0.35", "2.3", "5000", "34.5", "352", {"SN", "5", ""}),
          {{"ZR", "-1.645", ""}, {"ΔPSI", "1.9", ""}},
          {"W18", "5.18E+06", "ESAL"},
          {"W18 (completo)", "5178378", "ESAL"},
@@ -159,14 +177,14 @@ std::vector<RecordCase> Cases() {
              sheet.Texts.AnalysisInput = "4.6";
              return Calculated(sheet);
          }(),
-         flexible("0.35", "2.3", "5000", "34.5", {"SN", "4.6", ""}),
+         flexible("0.35", "2.3", "5000", "34.5", "352", {"SN", "4.6", ""}),
          {{"ZR", "-1.645", ""}, {"ΔPSI", "1.9", ""}},
          {"W18", "2.87E+06", "ESAL"},
          {"W18 (completo)", "2870450", "ESAL"},
          ""},
         {"flexible design below the nomograph",
          Calculated(Typed(testing::ThinFlexible, false)),
-         flexible("0.45", "2.5", "40000", "276", {"W18", "50000", "ESAL"}),
+         flexible("0.45", "2.5", "40000", "276", "2810", {"W18", "50000", "ESAL"}),
          {{"ZR", "0.000", ""}, {"ΔPSI", "1.7", ""}},
          {"SN", "0.76", ""},
          {},
@@ -175,19 +193,19 @@ std::vector<RecordCase> Cases() {
         // shown: the SI value is of the slab shown.
         {"rigid design at the minimum slab",
          Calculated(Typed(testing::MinimumRigid, false)),
-         {{testing::SoName, "0.35", ""},
+         {{testing::SoRecordName, "0.35", ""},
           {testing::InitialPSIName, "4.2", ""},
           {testing::FinalPSIName, "2.5", ""},
-          {RigidDesignCaptions.Label4, "50", RigidDesignCaptions.Label5, "13.6", "MPa/m"},
+          {testing::KRecordName, "50", RigidDesignCaptions.Label5, "13.6", "MPa/m"},
           // The guide's concrete.
           RigidRecord('.')[FirstInput + 4],
           RigidRecord('.')[FirstInput + 5],
-          {testing::JName, "3.2", ""},
-          {testing::CdName, "1", ""},
+          {testing::JRecordName, "3.2", ""},
+          {testing::CdRecordName, "1", ""},
           {"W18", "50000", "ESAL"}},
          {{"ZR", "0.000", ""}, {"ΔPSI", "1.7", ""}},
          // The window's "5.00 mín." as a number and words.
-         {"D", "5.00", "plg", "12.7", "cm", {}, {}, "espesor mínimo"},
+         {"D", "5.00", "plg", "12.7", "cm", {}, {}, "espesor mínimo del nomograma (5 plg)"},
          {},
          testing::MinimumWarning},
     };
@@ -198,8 +216,10 @@ std::vector<RecordCase> Cases() {
 TEST(DesignRecord, TheGuidesRigidDesignAsEveryFaceHoldsIt) {
     const DesignRecord record = RecordOf(
         Calculated(WithCommas(Typed(testing::RigidExample, false, ","))), RecordState::Current);
-    std::vector<RecordEntry> rows = RigidRecord(',');
+    std::vector<RecordEntry> rows = Marked(testing::RecordProjectRows, ',');
+    const std::vector<RecordEntry> data = RigidRecord(',');
     const std::vector<RecordEntry> check = Marked(testing::RigidExampleCheck, ',');
+    rows.insert(rows.end(), data.begin(), data.end());
     rows.insert(rows.end(), check.begin(), check.end());
     EXPECT_EQ(Shown(RecordRows(record)), rows);
     EXPECT_EQ(Shown(CheckRows(record)), check);
@@ -217,6 +237,44 @@ TEST(DesignRecord, EachValueAsTheCalculationReadItWithItsSIEquivalent) {
         EXPECT_EQ(Shown(record.ResultInFull), c.ResultInFull);
         EXPECT_EQ(record.Observation.Value, c.Observation);
     }
+}
+
+// Every SI and technical figure with three significant figures, trailing
+// zeros written: the factors worked out here from the pound-force
+// (4.4482216152605 N), the inch (2.54 cm) and the kilogram-force (9.80665 N).
+TEST(DesignRecord, EveryConvertedFigureHasThreeSignificantFigures) {
+    const double psiToMPa = 4.4482216152605 / (0.0254 * 0.0254) / 1e6;
+    const double psiToKg = 4.4482216152605 / 9.80665 / (2.54 * 2.54);
+    struct Case {
+        double Value;
+        const char* Unit;
+        const char* SI;
+        const char* SIUnit;
+        const char* Technical; // kg/cm², for a stress
+        double Exact, ExactTechnical;
+    };
+    const Case cases[]{
+        {4500, "psi", "31,0", "MPa", "316", 4500 * psiToMPa, 4500 * psiToKg},
+        {626, "psi", "4,32", "MPa", "44,0", 626 * psiToMPa, 626 * psiToKg},
+        {5000000, "psi", "34500", "MPa", "352000", 5000000 * psiToMPa, 5000000 * psiToKg},
+        {5.5, "plg", "14,0", "cm", "", 5.5 * 2.54, 0},
+        {3.7798, "plg", "9,60", "cm", "", 3.7798 * 2.54, 0},
+        {72, "pci", "19,5", "MPa/m", "", 72 * psiToMPa / 0.0254, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.SI);
+        const SIQuantity si = ToSI(c.Value, c.Unit, ",");
+        EXPECT_EQ(si.Value.Text, c.SI);
+        EXPECT_EQ(si.Unit, c.SIUnit);
+        // The cell keeps the figure shown, within half its last place.
+        EXPECT_NEAR(si.Value.Cell.Value, c.Exact, 0.005 * c.Exact);
+        EXPECT_EQ(si.Technical.Text, c.Technical);
+        EXPECT_EQ(si.TechnicalUnit, *c.Technical ? "kg/cm²" : "");
+        if (*c.Technical)
+            EXPECT_NEAR(si.Technical.Cell.Value, c.ExactTechnical, 0.005 * c.ExactTechnical);
+    }
+    EXPECT_EQ(ToSI(0, "psi", ",").Value.Text, "0");
+    EXPECT_TRUE(ToSI(4500, "ESAL", ",").Unit.empty());
 }
 
 TEST(DesignRecord, NamesTheModeAndTheReliabilityLevel) {
@@ -314,10 +372,13 @@ TEST(RecordForms, OneTableInEveryForm) {
     DesignRecord record = RecordOf(Calculated(WithCommas(Typed(testing::RigidExample, false, ","))),
                                    RecordState::Stale);
     const std::vector<RecordEntry> rows = RecordRows(record);
-    ASSERT_EQ(rows.size(), 3 + 9 + 2 + 1 + std::size(testing::RigidExampleCheck));
-    EXPECT_EQ(LineOf(rows[14]), "D: 10,00 plg (25,4 cm)");
-    EXPECT_EQ(LineOf(rows[2]), ReliabilityName + ": 95 %");
-    EXPECT_EQ(LineOf(rows[0]), "Tipo de Pavimento: Pavimento rígido");
+    ASSERT_EQ(rows.size(), 4 + 3 + 9 + 2 + 1 + std::size(testing::RigidExampleCheck));
+    EXPECT_EQ(LineOf(rows[18]), "D: 10,00 plg (25,4 cm)");
+    EXPECT_EQ(LineOf(rows[6]), ReliabilityName + ": 95 %");
+    EXPECT_EQ(LineOf(rows[4]), "Tipo de Pavimento: Pavimento rígido");
+    EXPECT_EQ(LineOf(rows[12]),
+              "Módulo de rotura del concreto - Sc: 650 psi (4,48 MPa; 45,7 kg/cm²)");
+    EXPECT_EQ(LineOf(rows[0]), "Proyecto: ");
 
     record.Observation.Value = "a < b & c\td";
     const std::string html = RecordHtml(record, "13 de diciembre de 2026");
@@ -327,12 +388,12 @@ TEST(RecordForms, OneTableInEveryForm) {
     EXPECT_EQ(html.find("<html lang=\"es\""), 0u);
     EXPECT_NE(html.find(testing::DataChangedText), std::string::npos);
     EXPECT_EQ(html.find("<table"), html.rfind("<table"));
-    EXPECT_NE(
-        html.find("<tr><td>D</td><td sdval=\"10\" sdnum=\"1033;0;0.00\" x:num=\"10\" "
-                  "style=\"mso-number-format:&quot;0.00&quot;\">10,00</td><td>plg</td>"
-                  "<td sdval=\"25.4\" sdnum=\"1033;0;General\" x:num=\"25.4\" "
-                  "style=\"mso-number-format:&quot;General&quot;\">25,4</td><td>cm</td></tr>"),
-        std::string::npos);
+    EXPECT_NE(html.find("<tr><td>D</td><td sdval=\"10\" sdnum=\"1033;0;0.00\" x:num=\"10\" "
+                        "style=\"mso-number-format:&quot;0.00&quot;\">10,00</td><td>plg</td>"
+                        "<td sdval=\"25.4\" sdnum=\"1033;0;0.0\" x:num=\"25.4\" "
+                        "style=\"mso-number-format:&quot;0.0&quot;\">25,4</td><td>cm</td><td></td>"
+                        "<td></td></tr>"),
+              std::string::npos);
     EXPECT_NE(html.find("<td>a &lt; b &amp; c\td</td>"), std::string::npos);
 
     const std::string tsv = RecordTsv(record, "13 de diciembre de 2026");
@@ -342,15 +403,22 @@ TEST(RecordForms, OneTableInEveryForm) {
     EXPECT_EQ(tsv.find(record.Title + "\r\n13 de diciembre de 2026\r\n" + testing::DataChangedText +
                        "\r\n" + headings + "\r\n"),
               0u);
-    EXPECT_NE(tsv.find("\r\n" + std::string(RigidDesignCaptions.Label4) + "\t72\t" +
-                       RigidDesignCaptions.Label5 + "\t19,5\tMPa/m\r\n"),
+    EXPECT_NE(tsv.find("\r\n" + testing::KRecordName + "\t72\t" + RigidDesignCaptions.Label5 +
+                       "\t19,5\tMPa/m\t\t\r\n"),
               std::string::npos);
-    EXPECT_NE(tsv.find("\r\nD\t10,00\tplg\t25,4\tcm\r\n"), std::string::npos);
-    EXPECT_NE(tsv.find("\r\nD, prueba anterior\t9,6835\tplg\t24,6\tcm\r\nSuma de los "
-                       "términos\t6,6972\t\t\t\r\n"),
+    EXPECT_NE(tsv.find("\r\nD\t10,00\tplg\t25,4\tcm\t\t\r\n"), std::string::npos);
+    EXPECT_NE(
+        tsv.find("\r\nMódulo de rotura del concreto - Sc\t650\tpsi\t4,48\tMPa\t45,7\tkg/cm²\r\n"),
+        std::string::npos);
+    EXPECT_NE(tsv.find("\r\nD, iteración anterior\t9,6835\tplg\t24,6\tcm\t\t\r\nSuma de los "
+                       "términos\t6,6972\t\t\t\t\t\r\nW18 que soporta\t4979706\tESAL\t\t\t\t\r\n"
+                       "Frente al W18 de diseño\t< 5100000: no alcanza\t\t\t\t\t\r\n"),
+              std::string::npos);
+    EXPECT_NE(tsv.find("\r\nConclusión\tW18 de diseño 5100000 ESAL ≤ W18 que soporta D = 10,00 "
+                       "plg, 6147824 ESAL: cumple\t\t\t\t\t\r\n"),
               std::string::npos);
     // The tab inside the observation is no cell of its own.
-    EXPECT_NE(tsv.find("\r\nObservaciones\ta < b & c d\t\t\t\r\n"), std::string::npos);
+    EXPECT_NE(tsv.find("\r\nObservaciones\ta < b & c d\t\t\t\t\t\r\n"), std::string::npos);
 }
 
 // Every number of the copied HTML carries its value in the forms
@@ -366,7 +434,8 @@ TEST(RecordForms, EachNumberCellHoldsItsValueWhateverTheMark) {
     const Cell traffic[]{
         {"-1.645", "-1.645", "0.000"},       // ZR, the list's three decimals
         {"1.7", "1.7", "General"},           // ΔPSI
-        {"19.5", "19.5", "General"},         // k in SI
+        {"19.5", "19.5", "0.0"},             // k in SI, its three figures kept
+        {"45.7", "45.7", "0.0"},             // Sc in kg/cm²
         {"6.15E+06", "6150000", "0.00E+00"}, // the rounded traffic stays rounded
         {"6147824", "6147824", "General"},   // beside its whole part
         {"10", "10", "General"},             // the slab as read

@@ -54,8 +54,10 @@ TEST(PrintedPage, TheResultBelowTheDataAndANoticeWhereTheDataChanged) {
         EXPECT_EQ(page.Date, "13 de diciembre de 2026");
         EXPECT_EQ(page.State, state);
         EXPECT_EQ(page.Notice, state == RecordState::Stale ? testing::DataChangedText : "");
+        EXPECT_EQ(page.HandFilled,
+                  (std::vector<std::string>{"Proyecto", "Tramo", "Elaborado por", "Revisado por"}));
         ASSERT_EQ(page.Data.size(), 3 + 9 + 2u);
-        EXPECT_EQ(page.Data[6].Name, testing::RigidDesignCaptions.Label4);
+        EXPECT_EQ(page.Data[6].Name, testing::KRecordName);
         EXPECT_EQ(page.Data[6].Value, "72 pci (19,5 MPa/m)");
         ASSERT_EQ(page.Parts.size(), 2u);
         EXPECT_EQ(page.Parts[0].Heading, testing::RigidDesignCaptions.Frame6);
@@ -67,18 +69,36 @@ TEST(PrintedPage, TheResultBelowTheDataAndANoticeWhereTheDataChanged) {
         const PagePart& check = page.Parts[1];
         EXPECT_EQ(check.Heading, testing::RigidExampleCheck[0].Name);
         ASSERT_EQ(check.Lines.size(), 3u);
+        // The equation breaks only between its terms, Q's formula nowhere.
+        EXPECT_EQ(check.Lines[0].Pieces,
+                  (std::vector<std::string>{"log10 W18 = ZR·So", "+ 7,35·log10(D + 1) − 0,06",
+                                            "+ log10(ΔPSI/3)/(1 + 16240000/(D + 1)^8,46)",
+                                            "+ (4,22 − 0,32·PSIf)·log10 Q"}));
+        EXPECT_EQ(check.Lines[1].Pieces, (std::vector<std::string>{check.Lines[1].Value}));
         EXPECT_EQ(check.Lines[2].Name, "log10 W18");
         EXPECT_EQ(check.Lines[2].Value, "6,7076");
         EXPECT_EQ(check.Table.Columns,
-                  (std::vector<std::string>{"", "D = 9,6835 plg\nprueba anterior",
-                                            "D = 9,7835 plg\núltima prueba",
-                                            "D = 10,00 plg\nredondeado"}));
-        ASSERT_EQ(check.Table.Rows.size(), 6u);
+                  (std::vector<std::string>{
+                      "", "D = 9,6835 plg\niteración anterior", "D = 9,7835 plg\niteración final",
+                      "D = 10,00 plg\nespesor adoptado (redondeado al ½ plg superior)"}));
+        // The terms, their sum, the traffic it carries against the design's,
+        // and Q apart, below the rows that add up.
+        ASSERT_EQ(check.Table.Rows.size(), 8u);
         EXPECT_EQ(check.Table.Rows[0],
                   (std::vector<std::string>{"ZR·So", "", "-0,4770", "-0,4770"}));
-        EXPECT_EQ(check.Table.Rows[3], (std::vector<std::string>{"Q", "", "0,9426", "0,9426"}));
-        EXPECT_EQ(check.Table.Rows[5],
+        EXPECT_EQ(check.Table.Rows[4],
                   (std::vector<std::string>{"Suma de los términos", "6,6972", "6,7264", "6,7887"}));
+        EXPECT_EQ(check.Table.Rows[5], (std::vector<std::string>{"W18 que soporta (ESAL)",
+                                                                 "4979706", "5325595", "6147824"}));
+        EXPECT_EQ(check.Table.Rows[6],
+                  (std::vector<std::string>{"Frente al W18 de diseño", "< 5100000: no alcanza",
+                                            "≥ 5100000: alcanza", "≥ 5100000: alcanza"}));
+        EXPECT_EQ(check.Table.Rows[7],
+                  (std::vector<std::string>{"Cociente Q", "", "0,9426", "0,9426"}));
+        ASSERT_EQ(check.Closing.size(), 1u);
+        EXPECT_EQ(check.Closing[0].Name, "Conclusión");
+        EXPECT_EQ(check.Closing[0].Value, "W18 de diseño 5100000 ESAL ≤ W18 que soporta D = "
+                                          "10,00 plg, 6147824 ESAL: cumple");
     }
 }
 

@@ -43,9 +43,11 @@ def captions(options):
     return page.test_data("texts")["captions"][options]
 
 
-def printed_line(name, value, unit, si_value, si_unit):
-    """A row of the record as the page prints it: "k: 72 pci (19.5 MPa/m)"."""
-    return name + ": " + value + (f" {unit}" if unit else "") + (f" ({si_value} {si_unit})" if si_value else "")
+def printed_line(name, value, unit, si_value, si_unit, technical_value="", technical_unit=""):
+    """A row of the record as the page prints it: "k: 72 pci (19.5 MPa/m)",
+    "Sc: 650 psi (4.48 MPa; 45.7 kg/cm²)"."""
+    technical = f"; {technical_value} {technical_unit}" if technical_value else ""
+    return name + ": " + value + (f" {unit}" if unit else "") + (f" ({si_value} {si_unit}{technical})" if si_value else "")
 
 
 def rigid_lines():
@@ -61,9 +63,10 @@ def check_table_lines(check):
     sums likewise. The rows above the table and the values the terms are
     taken at ("D, ...") are no such rows."""
     values = {}
-    for name, value, *_ in check[4:]:
-        if not name.startswith("D"):
-            values.setdefault(name, []).append(value)
+    for name, value, unit, *_ in check[4:]:
+        # The verdict is a line below the table; the traffic's row says its unit.
+        if not name.startswith("D") and name != "Conclusión":
+            values.setdefault(f"{name} (ESAL)" if unit == "ESAL" else name, []).append(value)
     return [" ".join([name] + numbers) for name, numbers in values.items()]
 
 
@@ -136,7 +139,11 @@ class PrintedRecord(page.PageTest):
                                "'.record-body .record-entry, .record-body .record-caption')].map(e => e.textContent)")
         check = RECORD["rigidCheck"]
         self.assertEqual(squeezed("\n".join(written)),
-                         rigid_lines() + [check[0][0]] + [f"{name}: {value}" for name, value, *_ in check[1:4]])
+                         rigid_lines() + [check[0][0]] + [f"{name}: {value}" for name, value, *_ in check[1:4]]
+                         + [f"{check[-1][0]}: {check[-1][1]}"])
+        # The project's lines, to fill in by hand, below the heading.
+        hand = self.form.js("return [...document.querySelectorAll('.record-heading .record-hand')].map(e => e.textContent)")
+        self.assertEqual(hand, [f"{row[0]}:" for row in RECORD["project"]])
 
     def test_after_a_refusal_the_record_keeps_the_calculated_data_and_says_they_changed(self):
         example = rigid_example()
@@ -171,7 +178,10 @@ class PrintedRecord(page.PageTest):
                     self.assertIn(messages[warning], " ".join(lines))
                     if zr:
                         self.assert_lines_printed([zr], lines)
-                    self.assertTrue(self.across[-1].startswith(RECORD["rigidCheck"][-1][0]), self.across[-3:])
+                    # The verdict closes the page, however many lines it takes.
+                    self.assertIn(RECORD["rigidCheck"][-1][0] + ": W18 de diseño", " ".join(self.across[-3:]))
+                    self.assertTrue(self.across[-1].endswith("no pasa de 5 plg" if name == "MinimumRigid" else ": cumple"),
+                                    self.across[-3:])
 
     def test_before_any_result_only_what_is_typed(self):
         names, mode = page.spoken_names("Option1_0"), captions("Option1_0 Option2_0")

@@ -31,10 +31,11 @@ RECORD = page.test_data("texts")["record"]
 
 def rigid_rows():
     """The guide's rigid design as the record holds it, typed with commas in
-    a comma language, and its check, whose names hold numbers too."""
+    a comma language, below the project's empty rows, and its check, whose
+    names hold numbers too."""
     def marked(rows, cells):
         return [[cell.replace(".", ",") if i in cells else cell for i, cell in enumerate(row)] for row in rows]
-    return marked(RECORD["rigidExample"], (1, 3)) + marked(RECORD["rigidCheck"], (0, 1, 3))
+    return RECORD["project"] + marked(RECORD["rigidExample"], (1, 3, 5)) + marked(RECORD["rigidCheck"], (0, 1, 3))
 
 
 # A field made for the paste, above the page: what a paste there finds on
@@ -189,7 +190,8 @@ class Clipboard(unittest.TestCase):
         numeric cell gives the same value in the forms spreadsheets read,
         and Calc in a comma region takes each as the number it is."""
         expected = {"-1.645": ("-1.645", "1033;0;0.000"), "10.00": ("10", "1033;0;0.00"),
-                    "25.4": ("25.4", "1033;0;General"), "5100000": ("5100000", "1033;0;General")}
+                    "25.4": ("25.4", "1033;0;0.0"), "5100000": ("5100000", "1033;0;General"),
+                    "45.7": ("45.7", "1033;0;0.0")}
         with page.opened(lang="es-419") as latin_american, tempfile.TemporaryDirectory() as profile:
             for form, mark in ((latin_american, "."), (self.form, ",")):
                 with self.subTest(mark=mark):

@@ -204,9 +204,12 @@ std::string Texts() {
         for (const RecordCells& row : cells)
             json += (&row == cells.data() ? "\n[" : ",\n[") + JsonQuoted(row.Name) + ", " +
                     JsonQuoted(row.Value) + ", " + JsonQuoted(row.Unit) + ", " +
-                    JsonQuoted(row.SIValue) + ", " + JsonQuoted(row.SIUnit) + "]";
+                    JsonQuoted(row.SIValue) + ", " + JsonQuoted(row.SIUnit) + ", " +
+                    JsonQuoted(row.TechnicalValue) + ", " + JsonQuoted(row.TechnicalUnit) + "]";
     };
     rows(RigidExampleRecord);
+    json += "],\n\"project\": [";
+    rows(RecordProjectRows);
     json += "],\n\"rigidCheck\": [";
     rows(RigidExampleCheck);
     return json + "]}}\n";

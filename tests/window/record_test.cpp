@@ -53,8 +53,9 @@ template <std::size_t N>
 QList<QStringList> RowsOf(const RecordCells (&cells)[N]) {
     QList<QStringList> rows;
     for (const RecordCells& r : cells)
-        rows << QStringList{Text(r.Name), Text(r.Value), Text(r.Unit), Text(r.SIValue),
-                            Text(r.SIUnit)};
+        rows << QStringList{Text(r.Name),         Text(r.Value),  Text(r.Unit),
+                            Text(r.SIValue),      Text(r.SIUnit), Text(r.TechnicalValue),
+                            Text(r.TechnicalUnit)};
     return rows;
 }
 
@@ -66,11 +67,13 @@ QStringList TableLines(const QList<QStringList>& check) {
     QStringList names;
     QMap<QString, QStringList> values;
     for (const QStringList& row : check.mid(4)) {
-        if (row[0].startsWith("D"))
+        // The verdict is a line below the table; the traffic's row says its unit.
+        if (row[0].startsWith("D") || row[0] == "Conclusión")
             continue;
-        if (!names.contains(row[0]))
-            names << row[0];
-        values[row[0]] << row[1];
+        const QString name = row[2] == "ESAL" ? row[0] + " (ESAL)" : row[0];
+        if (!names.contains(name))
+            names << name;
+        values[name] << row[1];
     }
     QStringList lines;
     for (const QString& name : names)
@@ -88,7 +91,8 @@ QStringList PrintedLines(const QList<QStringList>& rows) {
         if (!row[2].isEmpty())
             line += " " + row[2];
         if (!row[3].isEmpty())
-            line += " (" + row[3] + " " + row[4] + ")";
+            line += " (" + row[3] + " " + row[4] +
+                    (row[5].isEmpty() ? QString() : "; " + row[5] + " " + row[6]) + ")";
         lines << line;
     }
     return lines;
@@ -145,7 +149,7 @@ class RecordTest : public QObject {
     QString WithMark(QString text) const { return text.replace('.', mark); }
     // The record's rows and its check's, with the desktop's mark: the
     // check's names hold numbers too.
-    QList<QStringList> Rows() const { return Marked(RowsOf(RigidExampleRecord), {1, 3}); }
+    QList<QStringList> Rows() const { return Marked(RowsOf(RigidExampleRecord), {1, 3, 5}); }
     QList<QStringList> Check() const { return Marked(RowsOf(RigidExampleCheck), {0, 1, 3}); }
     QList<QStringList> Marked(QList<QStringList> rows, std::initializer_list<int> cells) const {
         for (QStringList& row : rows)
@@ -181,7 +185,7 @@ class RecordTest : public QObject {
         const QString name = QString("record-%1.pdf").arg(++printed);
         const QString pdf = kept.isEmpty() ? dir.filePath(name) : QDir(kept).filePath(name);
         {
-            QPrinter printer(QPrinter::HighResolution);
+            QPrinter printer; // as the program's preview makes it
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
             printer.setPageSize(QPageSize(paper));
@@ -297,7 +301,12 @@ private slots:
         QVERIFY2(text.contains(QString(DataChangedText)), qPrintable(text));
         QVERIFY2(text.contains(observation), qPrintable(text));
         QVERIFY(zr.isEmpty() || print.Lines.contains(WithMark(zr)));
-        QVERIFY2(print.Across.last().startsWith(Check().last()[0]),
+        // The verdict closes the page, however many lines it takes.
+        QVERIFY2(print.Across.join(' ').contains(Check().last()[0] + ": W18 de diseño"),
+                 qPrintable(print.Across.join('\n')));
+        QVERIFY2(print.Across.last().endsWith(design.contains("mín")
+                                                  ? "el espesor redondeado no pasa de 5 plg"
+                                                  : ": cumple"),
                  qPrintable(print.Across.join('\n')));
     }
 
@@ -315,7 +324,7 @@ private slots:
             QVERIFY2(lines.contains(line), qPrintable(line + " not in:\n" + lines.join('\n')));
         QVERIFY(!lines.join(' ').contains(QString(DataChangedText)));
         for (const QString& line : lines)
-            QVERIFY2(!line.startsWith(Text(SoName) + ":"), qPrintable(line));
+            QVERIFY2(!line.startsWith(Text(SoRecordName) + ":"), qPrintable(line));
     }
 
     // Ctrl+P opens the preview of that one page.
@@ -359,10 +368,14 @@ private slots:
         for (const auto& r : row.globalMatch(html)) {
             QStringList texts;
             for (const auto& c : cell.globalMatch(r.captured(1)))
-                texts << c.captured(1);
+                texts << c.captured(1)
+                             .replace("&lt;", "<")
+                             .replace("&gt;", ">")
+                             .replace("&amp;", "&");
             cells << texts;
         }
-        QCOMPARE(cells, QList<QStringList>{Headings} + Rows() + Check());
+        QCOMPARE(cells,
+                 QList<QStringList>{Headings} + RowsOf(RecordProjectRows) + Rows() + Check());
 
         const QStringList lines = data->text().split("\r\n", Qt::SkipEmptyParts);
         const qsizetype at = lines.indexOf(Headings.join('\t'));
@@ -370,7 +383,7 @@ private slots:
         QList<QStringList> rows;
         for (qsizetype i = at + 1; i < lines.size(); ++i)
             rows << lines[i].split('\t');
-        QCOMPARE(rows, Rows() + Check());
+        QCOMPARE(rows, RowsOf(RecordProjectRows) + Rows() + Check());
     }
 
     // Ctrl+C copies the shown result where no text is selected, and a

@@ -18,10 +18,17 @@ function element(tag, className, text) {
   return e;
 }
 
-// "k: 72 pci (19,5 MPa/m)"
-function line({ name, value }) {
+// "k: 72 pci (19,5 MPa/m)". A formula breaks only between its pieces
+// (its terms), each kept whole.
+function line({ name, value, pieces }) {
   const row = element("div", "record-entry");
-  row.append(element("span", "record-name", `${name}:`), " ", element("span", "record-value", value));
+  const shown = element("span", "record-value");
+  if (pieces.length) {
+    pieces.forEach((piece, i) => shown.append(i ? " " : "", element("span", "record-piece", piece)));
+  } else {
+    shown.textContent = value;
+  }
+  row.append(element("span", "record-name", `${name}:`), " ", shown);
   return row;
 }
 
@@ -61,17 +68,25 @@ export class DesignRecord {
   write() {
     const printed = this.page.printedPage();
     this.page.showRecorded();
-    this.heading.replaceChildren(element("div", "record-title", printed.title), element("div", "record-date", printed.date));
+    // The project's lines, to fill in by hand on paper.
+    const project = element("div", "record-project");
+    project.append(...printed.handFilled.map((name) => {
+      const row = element("div", "record-hand");
+      row.append(element("span", "record-name", `${name}:`), element("span", "record-blank"));
+      return row;
+    }));
+    this.heading.replaceChildren(element("div", "record-title", printed.title), element("div", "record-date", printed.date), project);
 
     const parts = [];
     if (printed.notice) parts.push(element("p", "record-changed", printed.notice));
     const data = element("div", "record-data");
     data.append(...printed.data.map(line));
     parts.push(data);
-    for (const { heading, lines, table: cells } of printed.parts) {
+    for (const { heading, lines, table: cells, closing } of printed.parts) {
       const part = element("div", "record-part");
       part.append(element("div", "record-caption", heading), ...lines.map(line));
       if (cells.rows.length) part.append(table(cells));
+      part.append(...closing.map(line));
       parts.push(part);
     }
     this.body.dataset.state = printed.state;
