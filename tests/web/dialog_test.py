@@ -82,7 +82,7 @@ class WarningBox(page.PageTest):
         example = next(e for e in page.test_data("manual") if "Text3" in e["texts"] and not e["observation"])
         # A row of cells keeps its tab; a column's line breaks, which a field
         # would drop, go in as tabs. (A dispatched paste inserts nothing by
-        # itself, so one cell, which the page leaves to the browser, is the
+        # itself: one cell, which the page leaves to the browser, is the
         # engine's tests' case.)
         for pasted in ("4.5\t2.5", "4.5\n2.5", "4.5\r\n2.5\r\n"):
             with self.subTest(pasted=repr(pasted)):

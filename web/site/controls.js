@@ -23,11 +23,12 @@ function bindOption(element) {
 
 // A text field drops the line breaks of a paste, which would join a column
 // of spreadsheet cells into one number ("4.5" over "2.5" read as 4.52):
-// they go in as tabs, which the engine refuses as several cells, as the
-// desktop's field keeps them. One cell's own line end is dropped as before.
+// several cells go in with tabs between them, which the engine refuses, as
+// the desktop's field keeps them. One cell's own line end is dropped as
+// before, and one cell is left to the browser.
 function keepCells(event) {
   const text = (event.clipboardData?.getData("text/plain") ?? "").replace(/[\r\n]+$/, "");
-  if (!/[\r\n]/.test(text)) return;
+  if (!/[\t\r\n]/.test(text)) return;
   event.preventDefault();
   const field = event.target;
   field.setRangeText(text.replace(/\r\n|\r|\n/g, "\t"), field.selectionStart, field.selectionEnd, "end");
