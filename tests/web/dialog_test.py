@@ -78,7 +78,8 @@ class WarningBox(page.PageTest):
             self.assertEqual(self.form.focused(), "Text2")
         self.assertEqual(self.form.shown("Text6"), "")
 
-    def test_a_paste_of_several_cells_is_refused_and_one_cell_reads(self):
+    @page.lacks("firefox", "a dispatched paste event carries no clipboard data there")
+    def test_a_paste_of_several_cells_is_refused(self):
         example = next(e for e in page.test_data("manual") if "Text3" in e["texts"] and not e["observation"])
         # A row of cells keeps its tab; a column's line breaks, which a field
         # would drop, go in as tabs. (A dispatched paste inserts nothing by
@@ -87,8 +88,7 @@ class WarningBox(page.PageTest):
         for pasted in ("4.5\t2.5", "4.5\n2.5", "4.5\r\n2.5\r\n"):
             with self.subTest(pasted=repr(pasted)):
                 self.form.run_example(example)
-                self.form.type("Text3", "")
-                self.form.js("const field = document.getElementById('Text3'); field.focus();"
+                self.form.js("const field = document.getElementById('Text3'); field.value = ''; field.focus();"
                              "const data = new DataTransfer(); data.setData('text/plain', arguments[0]);"
                              "field.dispatchEvent(new ClipboardEvent('paste', {clipboardData: data,"
                              " bubbles: true, cancelable: true}))", pasted)
