@@ -105,10 +105,19 @@ struct Boxes {
     std::string Text;
 };
 
+// A field holding several pasted cells is refused by its name.
+bool IsSeveralCells(std::string_view text) {
+    for (const char* field :
+         {"So", "PSI inicial", "PSI final", "Mr", "k", "Ec", "Sc", "J", "Cd", "SN", "D", "W18"})
+        if (text == viandor::testing::SeveralCellsMessage(field))
+            return true;
+    return false;
+}
+
 bool IsRefusal(std::string_view text, bool rigid) {
     using viandor::testing::Refusals;
     return std::find(std::begin(Refusals), std::end(Refusals), text) != std::end(Refusals) ||
-           (rigid && text == viandor::testing::OffScaleMessage);
+           (rigid && text == viandor::testing::OffScaleMessage) || IsSeveralCells(text);
 }
 
 // A result whose shown value is within the rounding of its pattern.
@@ -134,7 +143,7 @@ void CheckRun(const DesignSheet& sheet, const Boxes& boxes) {
         VIANDOR_REQUIRE(sheet.Texts.Observation.empty());
         return;
     }
-    VIANDOR_REQUIRE(sheet.Zrgo);
+    VIANDOR_REQUIRE(viandor::LookupReliability(sheet.Texts.Reliability).has_value());
     if (flexible && traffic) {
         VIANDOR_REQUIRE(sheet.SN >= 1 && sheet.SN <= 9);
         CheckShown(sheet, Shape::Scientific, sheet.W18);
