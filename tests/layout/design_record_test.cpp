@@ -270,8 +270,9 @@ TEST(DesignRecord, EveryConvertedFigureHasThreeSignificantFigures) {
         EXPECT_NEAR(si.Value.Cell.Value, c.Exact, 0.005 * c.Exact);
         EXPECT_EQ(si.Technical.Text, c.Technical);
         EXPECT_EQ(si.TechnicalUnit, *c.Technical ? "kg/cm²" : "");
-        if (*c.Technical)
+        if (*c.Technical) {
             EXPECT_NEAR(si.Technical.Cell.Value, c.ExactTechnical, 0.005 * c.ExactTechnical);
+        }
     }
     EXPECT_EQ(ToSI(0, "psi", ",").Value.Text, "0");
     EXPECT_TRUE(ToSI(4500, "ESAL", ",").Unit.empty());
