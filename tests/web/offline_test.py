@@ -135,7 +135,7 @@ class Offline(unittest.TestCase):
         self.assertEqual(sorted(self.cache_names(form)), [CACHE, f"{CACHE}-next"])
         form.js("document.documentElement.dataset.ready = 'old'")
         form.driver.find_element(page.By.CSS_SELECTOR, "#new-version button").click()
-        form.wait_for(lambda: form.js("return document.documentElement.dataset.ready") == "true", "the new version loaded")
+        form.wait_for(lambda: form.js("return document.documentElement?.dataset.ready") == "true", "the new version loaded")
         form.wait_for(lambda: self.cache_names(form) == [f"{CACHE}-next"],
                       "the new version's cache to replace the old")
 

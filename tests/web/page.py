@@ -119,7 +119,8 @@ class Page:
                 url, *self.frame))
         else:
             self.driver.get(url or site_url())
-        self.wait_for(lambda: self.js("return document.documentElement.dataset.ready === 'true'"),
+        # While a page is replaced, Firefox may answer between documents, with none.
+        self.wait_for(lambda: self.js("return document.documentElement?.dataset.ready === 'true'"),
                       "the page to start")
         return self
 
