@@ -5,7 +5,6 @@
 #include "window/manual_viewer.h"
 
 #include "window/text.h"
-#include "window/user_manual.h"
 
 #include <QGuiApplication>
 #include <QKeySequence>

@@ -13,6 +13,9 @@ class QWidget;
 
 namespace viandor {
 
+// The manual's title, on its window and on the message where it cannot open.
+inline constexpr const char* ManualTitle = "Manual de usuario";
+
 // Shows `file` in the manual's window of `owner`, made the first time and
 // raised after.
 void ShowManualHere(QWidget* owner, const QString& file);

@@ -24,8 +24,6 @@ class QWidget;
 
 namespace viandor {
 
-inline constexpr const char* ManualTitle = "Manual de usuario";
-
 class UserManual : public QObject {
     Q_OBJECT
 
