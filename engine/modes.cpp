@@ -34,7 +34,6 @@ void ChooseAnalysis(DesignSheet& sheet, AnalysisType analysis) {
 void StartUp(DesignSheet& sheet) {
     ChoosePavement(sheet, PavementType::Flexible);
     ChooseAnalysis(sheet, AnalysisType::Design);
-    sheet.Texts.Observation.clear();
 }
 
 } // namespace viandor
